@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A command that cannot go on throws a CommandError with the text the user sees.
+// The guard at the handler boundary (command_guard.h) shows it in the general error box.
+class CommandError
+{
+public:
+    explicit CommandError(QString text) : m_text(std::move(text)) {}
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// «"text" is an invalid integer»: a text read where a whole number is needed.
+CommandError InvalidIntegerError(const QString &text);

@@ -1,0 +1,17 @@
+#include "app/qt_services.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationVersion(QStringLiteral(QUENBY_VERSION));
+
+    QtServices services;
+    TForm1 form1(services);
+    services.setOwner(&form1);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/services.h"
+
+class QWidget;
+
+// The services as Qt provides them; boxes are owned by the main window.
+class QtServices final : public Services
+{
+public:
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    void showMessage(const QString &title, const QString &text, Icon icon) override;
+    ErrorChoice showErrorBox(const QString &text) override;
+    void quitApplication() override;
+    [[noreturn]] void killProgram() override;
+
+private:
+    QWidget *m_owner = nullptr;
+};

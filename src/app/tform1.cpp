@@ -1,0 +1,235 @@
+#include "app/tform1.h"
+
+#include "app/command_guard.h"
+#include "app/control_layout.h"
+#include "app/main_menu.h"
+#include "app/run_progress.h"
+#include "app/services.h"
+#include "seeklist/all_words_configure_page.h"
+#include "seeklist/seek_list_page.h"
+#include "text/text_area.h"
+#include "wordlist/results_table.h"
+#include "wordlist/word_list_builder.h"
+#include "wordlist/word_list_page.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int ClientWidth = 912;
+constexpr int ClientHeight = 588;
+} // namespace
+
+TForm1::TForm1(Services &services, QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_services(services)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quenby " QUENBY_VERSION ""_s);
+    setFont(ArialFont(12));
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    createTextArea(client);
+    createPages(client);
+
+    m_mainMenu = std::make_unique<MainMenu>(menuBar());
+    m_popupMenu = std::make_unique<PopupMenu>(this);
+    m_progress = std::make_unique<RunProgress>(
+            ProgressBar1, Button7, TabSheet2->Button5,
+            [this] { return CancelRequested || m_terminating; });
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    connectHandlers();
+    Memo1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createTextArea(QWidget *client)
+{
+    Button11 = PlaceControl<QPushButton>(client, "Button11", {8, 8, 123, 25}, u"Paste"_s);
+    Button11->setFont(ArialFont(12, true));
+    Button13 = PlaceControl<QPushButton>(client, "Button13", {136, 8, 75, 25}, u"Open"_s);
+    Edit2 = PlaceControl<QLineEdit>(client, "Edit2", {216, 8, 688, 23});
+    Edit2->setReadOnly(true);
+    Edit2->setAccessibleName(u"Opened file"_s);
+    Edit2->hide();
+
+    Memo1 = PlaceControl<QPlainTextEdit>(client, "Memo1", {8, 40, 472, 495},
+                                         u"Paste, open a file or write text here:"_s);
+    Memo1->setAccessibleName(u"Text"_s);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetBackground(Memo1, Qt::white);
+
+    Panel1 = PlaceControl<QLabel>(client, "Panel1", {8, 538, 296, 20});
+    Panel1->setFont(ArialFont(13, true));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setIndent(4);
+    Panel1->setAccessibleName(u"Status"_s);
+    SetBackground(Panel1, Qt::white);
+
+    Button27 = PlaceControl<QPushButton>(client, "Button27", {312, 538, 75, 22},
+                                         u"Save Text as"_s);
+    Button2 = PlaceControl<QPushButton>(client, "Button2", {392, 538, 78, 22}, u"Clear"_s);
+
+    Button7 = PlaceControl<QPushButton>(client, "Button7", {8, 565, 75, 19}, u"Cancel"_s);
+    Button7->setFont(ArialFont(12, true));
+    Button7->hide();
+    ProgressBar1 = PlaceControl<QProgressBar>(client, "ProgressBar1", {88, 568, 816, 16});
+    ProgressBar1->setAccessibleName(u"Progress"_s);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+}
+
+void TForm1::createPages(QWidget *client)
+{
+    PageControl1 = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
+    PageControl1->tabBar()->setFont(ArialFont(12, true));
+    TabSheet3 = new AllWordsConfigurePage;
+    TabSheet2 = new WordListPage;
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(u"TabSheet4"_s);
+    TabSheet1 = new SeekListPage;
+
+    // The two configure pages have tabs without text; screen readers and tooltips name them.
+    const int allWords = PageControl1->addTab(TabSheet3, QString());
+    PageControl1->addTab(TabSheet2, u"             Word List             "_s);
+    PageControl1->addTab(TabSheet4, u"         Letter Frequency     "_s);
+    const int seekList = PageControl1->addTab(TabSheet1, QString());
+    for (const auto &[index, name] : {std::pair{allWords, u"All Words Configure"_s},
+                                      std::pair{seekList, u"Seek List Configure"_s}}) {
+        PageControl1->tabBar()->setAccessibleTabName(index, name);
+        PageControl1->setTabToolTip(index, name);
+    }
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+}
+
+void TForm1::setStatus(const QString &text)
+{
+    Panel1->setText(text);
+    Panel1->setAccessibleDescription(text);
+}
+
+void TForm1::Button7Click()
+{
+    CancelRequested = true;
+}
+
+void TForm1::MenuItem11Click()
+{
+    m_terminating = true;
+    m_services.quitApplication();
+}
+
+void TForm1::PageControl1Change(int)
+{
+    // Changing the page changes nothing but the page shown.
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A run in progress stops at its next check.
+    m_terminating = true;
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QScreen *desktop = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::Button5Click()
+{
+    if (m_progress->running())
+        return; // a second run cannot start while one runs
+    RunCommand(m_services, [this] {
+        if (TabSheet2->RadioButton1->isChecked())
+            runAllWords();
+        else
+            runSeekList();
+        Memo1->setFocus();
+    });
+}
+
+void TForm1::runAllWords()
+{
+    // The bounds are read, and checked, before anything of the run shows.
+    const WordListOptions options = TabSheet3->options();
+    CancelRequested = false;
+    const QString text = TextAreaContent(*Memo1);
+    if (text.isEmpty())
+        return;
+    listWords(text, options.ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators, options,
+              nullptr);
+}
+
+void TForm1::runSeekList()
+{
+    CancelRequested = false;
+    const QStringList seekItems = TabSheet1->seekItems();
+    if (seekItems.isEmpty())
+        m_services.showPlainMessage(u"\"Seek List\" is empty"_s);
+    const QString text = TextAreaContent(*Memo1);
+    if (text.isEmpty() || seekItems.isEmpty())
+        return;
+    listWords(text, WordSeparators, std::nullopt, &seekItems);
+}
+
+void TForm1::listWords(const QString &text, const SeparatorSet &separators,
+                       const std::optional<WordListOptions> &options,
+                       const QStringList *seekItems)
+{
+    // The run works on this copy of the text: edits made meanwhile count from the next run.
+    const qsizetype spaceWords = SpaceSeparatedWordCount(text);
+    RunProgressScope progress(*m_progress, spaceWords);
+    const WordTally tally = CountWords(text, separators, options, [this] { return m_progress->step(); });
+
+    std::vector<WordCount> entries = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
+    if (seekItems && entries.empty()) {
+        // No seek word occurs: the table is emptied and the status stays.
+        TabSheet2->results()->update([](ResultsGrid &grid) { grid.clearCells(); });
+        return;
+    }
+    SortByWord(entries, WordCollation(QLocale()));
+    TabSheet2->results()->update([&](ResultsGrid &grid) {
+        FillResultsTable(grid, entries, spaceWords, QLocale());
+    });
+    setStatus(u"space separated words: "_s + QString::number(spaceWords));
+}

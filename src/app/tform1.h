@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class AllWordsConfigurePage;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class RunProgress;
+class SeekListPage;
+class SeparatorSet;
+class Services;
+class WordListPage;
+struct MainMenu;
+struct PopupMenu;
+struct WordListOptions;
+
+// The main window: the text area with its buttons, the page control with the four work
+// pages, the menus, the status panel and the progress display of a word list run.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(Services &services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QPushButton *Button11;
+    QPushButton *Button13;
+    QLineEdit *Edit2;
+    QPlainTextEdit *Memo1;
+    QLabel *Panel1;
+    QPushButton *Button27;
+    QPushButton *Button2;
+    QPushButton *Button7;
+    QProgressBar *ProgressBar1;
+    QTabWidget *PageControl1;
+    AllWordsConfigurePage *TabSheet3;
+    WordListPage *TabSheet2;
+    QWidget *TabSheet4;
+    SeekListPage *TabSheet1;
+
+    // Set by Cancel; cleared and tested by a word list run.
+    bool CancelRequested = false;
+
+    const MainMenu &mainMenu() const { return *m_mainMenu; }
+    const PopupMenu &popupMenu() const { return *m_popupMenu; }
+    RunProgress &runProgress() { return *m_progress; }
+
+    void Button5Click();
+    void Button7Click();
+    void MenuItem11Click();
+    void PageControl1Change(int index);
+
+    // Shows a text in the status panel; screen readers read it as the panel's description.
+    void setStatus(const QString &text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createTextArea(QWidget *client);
+    void createPages(QWidget *client);
+    void connectHandlers();
+
+    void runAllWords();
+    void runSeekList();
+    void listWords(const QString &text, const SeparatorSet &separators,
+                   const std::optional<WordListOptions> &options, const QStringList *seekItems);
+
+    Services &m_services;
+    std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<PopupMenu> m_popupMenu;
+    std::unique_ptr<RunProgress> m_progress;
+    bool m_terminating = false;
+    bool m_placed = false;
+};

@@ -1,0 +1,69 @@
+#include "wordlist/word_extraction.h"
+
+QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators)
+{
+    if (n < 1)
+        return {};
+    WordScanner scanner(text, separators);
+    QStringView word;
+    for (qint64 i = 0; i < n; ++i) {
+        word = scanner.next();
+        if (word.isEmpty())
+            return {};
+    }
+    return word.toString();
+}
+
+QStringView WordScanner::next()
+{
+    const char16_t *const data = m_text.utf16();
+    const qsizetype size = m_text.size();
+    qsizetype i = m_position;
+    while (i < size && m_separators.contains(data[i]))
+        ++i;
+    const qsizetype start = i;
+    while (i < size && !m_separators.contains(data[i]))
+        ++i;
+    m_position = i;
+    return m_text.sliced(start, i - start);
+}
+
+qsizetype SpaceSeparatedWordCount(QStringView text)
+{
+    const auto divides = [](char16_t c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    qsizetype count = 0;
+    bool afterDivider = true;
+    for (const QChar c : text) {
+        const bool divider = divides(c.unicode());
+        if (!divider && afterDivider)
+            ++count;
+        afterDivider = divider;
+    }
+    return count;
+}
+
+qsizetype VowelCount(QStringView word)
+{
+    qsizetype count = 0;
+    for (const QChar c : word) {
+        switch (c.unicode()) {
+        case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+        case u'A': case u'E': case u'I': case u'O': case u'U': case u'Y':
+            ++count;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
+qsizetype CharacterCount(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --count;
+    }
+    return count;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// A set of ASCII characters that divide a text into words. Every character outside ASCII
+// belongs to a word, and so does every code unit of a surrogate pair: a run of UTF-16 code
+// units between separators is therefore exactly the run of code points between them.
+class SeparatorSet
+{
+public:
+    constexpr explicit SeparatorSet(std::string_view characters) { add(characters); }
+
+    constexpr SeparatorSet with(std::string_view characters) const
+    {
+        SeparatorSet result = *this;
+        result.add(characters);
+        return result;
+    }
+
+    constexpr bool contains(char16_t c) const
+    {
+        return c < 128 && ((m_bits[c >> 6] >> (c & 63)) & 1u) != 0;
+    }
+
+private:
+    constexpr void add(std::string_view characters)
+    {
+        for (const char c : characters)
+            m_bits[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+
+    std::array<std::uint64_t, 2> m_bits{};
+};
+
+// The four blanks and 28 ASCII punctuation characters. The exclamation mark, hyphen-minus,
+// commercial at and tilde are word characters.
+inline constexpr SeparatorSet WordSeparators{"\t\n\r \"#$%&'()*+,./:;<=>?[\\]^_`{|}"};
+
+// With numbers ignored the digits divide words too: a number yields no word at all.
+inline constexpr SeparatorSet WordSeparatorsWithDigits = WordSeparators.with("0123456789");
+
+// The n-th word (counted from 1) of the text, or an empty string when there is none.
+QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators);
+
+// Hands out the words of a text in order, word 1 first, each exactly as NthWord gives it,
+// in one walk over the text. The text must outlive the scanner and the views it returns.
+class WordScanner
+{
+public:
+    WordScanner(QStringView text, const SeparatorSet &separators)
+        : m_text(text), m_separators(separators)
+    {
+    }
+
+    // The next word, or an empty view once the text has no more.
+    QStringView next();
+
+private:
+    QStringView m_text;
+    const SeparatorSet &m_separators;
+    qsizetype m_position = 0;
+};
+
+// The number of maximal runs of characters other than space, carriage return and line feed.
+qsizetype SpaceSeparatedWordCount(QStringView text);
+
+// How many characters of the word are one of a, e, i, o, u, y in either case.
+qsizetype VowelCount(QStringView word);
+
+// The number of characters (code points) of a text: a surrogate pair counts once.
+qsizetype CharacterCount(QStringView text);

@@ -1,0 +1,74 @@
+#include "wordlist/word_list_builder.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+bool PassesWordFilter(QStringView word, const WordListOptions &options)
+{
+    if (options.lengthFilter) {
+        const qsizetype length = CharacterCount(word);
+        if (length < options.minimumLength || length > options.maximumLength)
+            return false;
+    }
+    return !options.vowelFilter || VowelCount(word) > 0;
+}
+
+WordTally CountWords(QStringView text, const SeparatorSet &separators,
+                     const std::optional<WordListOptions> &options, const RunStep &step)
+{
+    WordTally tally;
+    WordScanner scanner(text, separators);
+    for (;;) {
+        const QStringView word = scanner.next();
+        if (step())
+            break;
+        if (word.isEmpty())
+            break;
+        if (tally.countAgain(word))
+            continue;
+        if (!options || PassesWordFilter(word, *options))
+            tally.add(word);
+    }
+    return tally;
+}
+
+std::vector<WordCount> SelectSeekWords(const WordTally &tally, const QStringList &seekItems)
+{
+    // Tally entries are distinct under A-Z folding, so an item matches at most one of them.
+    std::vector<WordCount> selection;
+    for (const QString &item : seekItems) {
+        if (const WordCount *entry = tally.find(item))
+            selection.push_back(*entry);
+    }
+    return selection;
+}
+
+QCollator WordCollation(const QLocale &locale)
+{
+    QCollator collation(locale);
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    return collation;
+}
+
+void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
+{
+    // One sort key per word, then comparisons of keys only.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(entries.size());
+    for (const WordCount &entry : entries)
+        keys.push_back(collation.sortKey(entry.word.toString()));
+
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+
+    std::vector<WordCount> sorted;
+    sorted.reserve(entries.size());
+    for (const std::size_t i : order)
+        sorted.push_back(entries[i]);
+    entries = std::move(sorted);
+}

@@ -1,0 +1,125 @@
+#include "wordlist/word_list_page.h"
+
+#include "app/control_layout.h"
+#include "wordlist/results_table.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The "Save CSV" picture: a white sheet crossed by a green chequered band.
+QIcon SpreadsheetIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.setBrush(Qt::white);
+    painter.drawRect(2, 0, 11, 15);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const QColor green = (row + column) % 2 == 0 ? QColor(0x1e, 0x8c, 0x3c)
+                                                         : QColor(0x9c, 0xd8, 0xa8);
+            painter.fillRect(3 + column * 2, 6 + row * 2, 2, 2, green);
+        }
+    }
+    return QIcon(pixmap);
+}
+
+QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
+                         const QRect &geometry)
+{
+    auto *button = PlaceControl<QPushButton>(parent, name, geometry, caption);
+    button->setFont(ArialFont(11));
+    return button;
+}
+
+} // namespace
+
+WordListPage::WordListPage(QWidget *parent) : QWidget(parent), m_results(new ResultsTable(this))
+{
+    setObjectName(u"TabSheet2"_s);
+
+    RadioGroup1 = PlaceControl<QGroupBox>(this, "RadioGroup1", {4, 2, 384, 46}, u"Options"_s);
+    RadioButton1 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton1", {10, 19, 80, 20},
+                                              u"All words"_s);
+    Button16 = PlaceControl<QPushButton>(RadioGroup1, "Button16", {96, 18, 80, 22},
+                                         u"Configure"_s);
+    SetBackground(Button16, QColor(0xFF, 0xFF, 0xB3));
+    RadioButton2 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton2", {202, 19, 80, 20},
+                                              u"Seek List"_s);
+    Button18 = PlaceControl<QPushButton>(RadioGroup1, "Button18", {288, 18, 80, 22},
+                                         u"configure"_s);
+    RadioButton1->setChecked(true);
+
+    Button5 = PlaceControl<QPushButton>(this, "Button5", {148, 56, 120, 24}, u"<< List! >>"_s);
+    Button5->setFont(ArialFont(15, true));
+    Button5->setStyleSheet(u"color: #000080;"_s);
+
+    Label7 = PlaceControl<QLabel>(this, "Label7", {4, 72, 120, 15}, u"Right Click for Opions"_s);
+    Label7->setFont(ArialFont(11, true));
+    Label7->setStyleSheet(u"color: #FF0000;"_s);
+
+    Button12 = SmallButton(this, "Button12", u"Sort (a - z)"_s, {4, 88, 120, 20});
+    Button15 = SmallButton(this, "Button15", u"Sort ^"_s, {124, 88, 99, 20});
+    Button25 = SmallButton(this, "Button25", u"Sort ^"_s, {223, 88, 70, 20});
+    Button17 = SmallButton(this, "Button17", u"Sort ^"_s, {292, 88, 74, 20});
+    Button12->setAccessibleName(u"Sort by word"_s);
+    Button15->setAccessibleName(u"Sort by frequency"_s);
+    Button25->setAccessibleName(u"Sort by share"_s);
+    Button17->setAccessibleName(u"Sort by rank"_s);
+
+    createResultsView();
+
+    Button4 = SmallButton(this, "Button4", u"Save TXT"_s, {4, 472, 80, 22});
+    BitBtn1 = SmallButton(this, "BitBtn1", u"Save CSV"_s, {92, 472, 80, 22});
+    BitBtn1->setIcon(SpreadsheetIcon());
+    Button19 = SmallButton(this, "Button19", u"Copy to Clip"_s, {180, 472, 80, 22});
+    Button6 = SmallButton(this, "Button6", u"Clear"_s, {286, 472, 80, 22});
+
+    SetTabOrder({Button4, StringGrid1, Button6, RadioButton1, Button16, RadioButton2, Button18,
+                 Button5, BitBtn1, Button12, Button15, Button17, Button19, Button25});
+}
+
+void WordListPage::createResultsView()
+{
+    StringGrid1 = PlaceControl<QTableView>(this, "StringGrid1", {4, 104, 384, 364});
+    StringGrid1->setAccessibleName(u"Word list results"_s);
+    StringGrid1->setModel(m_results);
+    StringGrid1->setFont(ArialFont(13));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setCornerButtonEnabled(false);
+
+    QPalette palette = StringGrid1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE9));
+    StringGrid1->setPalette(palette);
+
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+
+    QHeaderView *header = StringGrid1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; padding: 2px 4px;"
+                          " border: none; border-right: 1px solid #A9BCAB;"
+                          " border-bottom: 1px solid #A9BCAB; }"_s);
+    const int widths[ResultsGrid::ColumnCount] = {121, 98, 70, 72};
+    for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
+        header->resizeSection(column, widths[column]);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class ResultsTable;
+
+// The Word List page: the "Options" group, "<< List! >>", the results table with its sort
+// buttons above and its save, copy and clear buttons below.
+class WordListPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WordListPage(QWidget *parent = nullptr);
+
+    ResultsTable *results() const { return m_results; }
+
+    QGroupBox *RadioGroup1;
+    QRadioButton *RadioButton1;
+    QRadioButton *RadioButton2;
+    QPushButton *Button16;
+    QPushButton *Button18;
+    QPushButton *Button5;
+    QLabel *Label7;
+    QPushButton *Button12;
+    QPushButton *Button15;
+    QPushButton *Button25;
+    QPushButton *Button17;
+    QTableView *StringGrid1;
+    QPushButton *Button4;
+    QPushButton *BitBtn1;
+    QPushButton *Button19;
+    QPushButton *Button6;
+
+private:
+    void createResultsView();
+
+    ResultsTable *m_results;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <QList>
+#include <QString>
+
+// Answers the services as a script says and records what the program asked for.
+class FakeServices final : public Services
+{
+public:
+    struct Message
+    {
+        QString title;
+        QString text;
+        Icon icon;
+    };
+
+    QList<Message> messages;
+    QList<QString> errorBoxes;
+    ErrorChoice errorAnswer = ErrorChoice::Ok;
+    int quitRequests = 0;
+    int killRequests = 0;
+
+    void showMessage(const QString &title, const QString &text, Icon icon) override
+    {
+        messages.append({title, text, icon});
+    }
+
+    ErrorChoice showErrorBox(const QString &text) override
+    {
+        errorBoxes.append(text);
+        return errorAnswer;
+    }
+
+    void quitApplication() override { ++quitRequests; }
+
+    // The real one does not return; here the test sees the request and goes on.
+    void killProgram() override { ++killRequests; }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &message : messages)
+            texts.append(message.text);
+        return texts;
+    }
+};

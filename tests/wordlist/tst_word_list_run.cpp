@@ -1,0 +1,362 @@
+#include "app/main_menu.h"
+#include "app/run_progress.h"
+#include "app/tform1.h"
+#include "seeklist/all_words_configure_page.h"
+#include "seeklist/seek_list_page.h"
+#include "support/fake_services.h"
+#include "support/test_locale.h"
+#include "wordlist/results_table.h"
+#include "wordlist/word_list_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// "<< List! >>" through the real window: both modes, their messages, the progress display,
+// cancel and exit during a run.
+class TestWordListRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void initialTextListsSevenWords();
+    void tableShowsRowsAndKeepsColumnCaptions();
+    void allWordsModeReadsTheConfigurePage_data();
+    void allWordsModeReadsTheConfigurePage();
+    void emptyTextChangesNothing();
+    void nothingPassingEmptiesTableAndSetsStatus();
+    void invalidLengthStopsBeforeTheRun_data();
+    void invalidLengthStopsBeforeTheRun();
+    void emptySeekListIsReported_data();
+    void emptySeekListIsReported();
+    void seekModeListsSeekWordsOnly();
+    void seekWordMissingEmptiesTableAndKeepsStatus();
+    void progressShowsDuringTheRunOnly();
+    void cancelAtWordKListsTheWordsBefore();
+    void exitDuringRunStopsIt();
+    void secondRunCannotStartDuringARun();
+    void runCountsTheTextAsItWasAtTheStart();
+    void noBreakSpaceBelongsToTheWord();
+
+private:
+    QStringList rows() const;
+    void setText(const QString &text) { m_form->Memo1->setPlainText(text); }
+    void clickList() { QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton); }
+    void useSeekList(const QStringList &items);
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestWordListRun::initTestCase()
+{
+    UseTestLocale();
+}
+
+void TestWordListRun::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestWordListRun::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+// The data rows as "word|frequency|share|rank".
+QStringList TestWordListRun::rows() const
+{
+    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    QStringList texts;
+    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
+        const ResultsGrid::Row &cells = grid.rows()[std::size_t(row)];
+        texts.append(cells[0] + u'|' + cells[1] + u'|' + cells[2] + u'|' + cells[3]);
+    }
+    return texts;
+}
+
+void TestWordListRun::useSeekList(const QStringList &items)
+{
+    m_form->TabSheet1->ListBox1->addItems(items);
+    m_form->TabSheet2->RadioButton2->setChecked(true);
+}
+
+void TestWordListRun::initialTextListsSevenWords()
+{
+    clickList();
+    QCOMPARE(rows(), QStringList({u"write|1|12.5000|1"_s, u"text|1|12.5000|2"_s,
+                                  u"Paste|1|12.5000|3"_s, u"or|1|12.5000|4"_s,
+                                  u"open|1|12.5000|5"_s, u"here|1|12.5000|6"_s,
+                                  u"file|1|12.5000|7"_s}));
+    QCOMPARE(m_form->Panel1->text(), u"space separated words: 8"_s);
+    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestWordListRun::tableShowsRowsAndKeepsColumnCaptions()
+{
+    setText(u"The the THE cat"_s);
+    clickList();
+    QCOMPARE(rows(), QStringList({u"THE|3|75.0000|1"_s, u"cat|1|25.0000|2"_s}));
+
+    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    QCOMPARE(grid.RowCount(), 3);
+    for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
+        QCOMPARE(grid.cell(column, 0), QString());
+
+    const QAbstractItemModel *view = m_form->TabSheet2->StringGrid1->model();
+    QCOMPARE(view->rowCount(), 2);
+    QCOMPARE(view->index(0, 0).data().toString(), u"THE"_s);
+    QCOMPARE(view->headerData(0, Qt::Horizontal).toString(), u"Word"_s);
+    QCOMPARE(view->headerData(3, Qt::Horizontal).toString(), u"Rank"_s);
+}
+
+void TestWordListRun::allWordsModeReadsTheConfigurePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("ignoreNumbers");
+    QTest::addColumn<bool>("vowels");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("numbers ignored") << u"mp3 2011 abc123"_s << u"2"_s << u"50"_s << true << false
+                                     << QStringList({u"mp|1|33.3333|1"_s, u"abc|1|33.3333|2"_s});
+    QTest::newRow("numbers kept")
+            << u"mp3 2011 abc123"_s << u"2"_s << u"50"_s << false << false
+            << QStringList({u"mp3|1|33.3333|1"_s, u"abc123|1|33.3333|2"_s, u"2011|1|33.3333|3"_s});
+    QTest::newRow("exact length") << u"café tree cat fork"_s << u"4"_s << u"4"_s << true << false
+                                  << QStringList({u"tree|1|25.0000|1"_s, u"fork|1|25.0000|2"_s,
+                                                  u"café|1|25.0000|3"_s});
+    QTest::newRow("vowels") << u"rhythm BCD"_s << u"2"_s << u"50"_s << false << true
+                            << QStringList({u"rhythm|1|50.0000|1"_s});
+}
+
+void TestWordListRun::allWordsModeReadsTheConfigurePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(bool, ignoreNumbers);
+    QFETCH(bool, vowels);
+    QFETCH(QStringList, expected);
+
+    AllWordsConfigurePage *page = m_form->TabSheet3;
+    page->ComboBox1->setCurrentText(minimum);
+    page->ComboBox2->setCurrentText(maximum);
+    page->CheckBox6->setChecked(ignoreNumbers);
+    page->CheckBox3->setChecked(vowels);
+    setText(text);
+    clickList();
+    QCOMPARE(rows(), expected);
+}
+
+void TestWordListRun::emptyTextChangesNothing()
+{
+    m_form->setStatus(u"before"_s);
+    setText(QString());
+    clickList();
+    QCOMPARE(m_form->TabSheet2->results()->grid().RowCount(), 500);
+    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
+    QCOMPARE(m_form->Panel1->text(), u"before"_s);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestWordListRun::nothingPassingEmptiesTableAndSetsStatus()
+{
+    setText(u"a b c"_s);
+    clickList();
+    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    QCOMPARE(grid.RowCount(), 500);
+    QCOMPARE(grid.cell(0, 0), QString());
+    QCOMPARE(m_form->Panel1->text(), u"space separated words: 3"_s);
+}
+
+void TestWordListRun::invalidLengthStopsBeforeTheRun_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("minimum") << u"x"_s << u"50"_s << u"\"x\" is an invalid integer."_s;
+    QTest::newRow("maximum") << u"2"_s << u"1 0"_s << u"\"1 0\" is an invalid integer."_s;
+    QTest::newRow("minimum read first") << u""_s << u"y"_s << u"\"\" is an invalid integer."_s;
+}
+
+void TestWordListRun::invalidLengthStopsBeforeTheRun()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(QString, error);
+
+    m_form->TabSheet3->ComboBox1->setCurrentText(minimum);
+    m_form->TabSheet3->ComboBox2->setCurrentText(maximum);
+    clickList();
+    QCOMPARE(m_services->errorBoxes.size(), 1);
+    QVERIFY(m_services->errorBoxes[0].startsWith(error + u"\n\n"_s));
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_form->Button7->isVisible());
+    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
+    QCOMPARE(m_form->Panel1->text(), QString());
+}
+
+void TestWordListRun::emptySeekListIsReported_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("with text") << u"some words"_s;
+    QTest::newRow("without text") << QString();
+}
+
+void TestWordListRun::emptySeekListIsReported()
+{
+    QFETCH(QString, text);
+    setText(text);
+    useSeekList({});
+    clickList();
+    QCOMPARE(m_services->messageTexts(), QStringList{u"\"Seek List\" is empty"_s});
+    QCOMPARE(m_services->messages[0].title, u"Quenby"_s);
+    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+}
+
+void TestWordListRun::seekModeListsSeekWordsOnly()
+{
+    // Short words and numbers count although the All Words settings would ignore them.
+    setText(u"a 2011 apple pie, Apple tart"_s);
+    useSeekList({u"APPLE"_s, u"2011"_s, u"a"_s, u"2011"_s});
+    clickList();
+    QCOMPARE(rows(), QStringList({u"Apple|2|33.3333|1"_s, u"a|1|16.6667|2"_s,
+                                  u"2011|1|16.6667|3"_s, u"2011|1|16.6667|4"_s}));
+    QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestWordListRun::seekWordMissingEmptiesTableAndKeepsStatus()
+{
+    m_form->setStatus(u"space separated words: 99"_s);
+    setText(u"nothing to find"_s);
+    useSeekList({u"absent"_s, u"to find"_s});
+    clickList();
+    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    QCOMPARE(grid.RowCount(), 500);
+    QCOMPARE(grid.cell(0, 0), QString());
+    QCOMPARE(m_form->Panel1->text(), u"space separated words: 99"_s);
+}
+
+void TestWordListRun::progressShowsDuringTheRunOnly()
+{
+    setText(u"one two, three four"_s);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    QList<int> values;
+    progress.setStepObserver([&](qint64) {
+        QVERIFY(m_form->ProgressBar1->isVisible());
+        QVERIFY(m_form->Button7->isVisible());
+        QVERIFY(!m_form->TabSheet2->Button5->isEnabled());
+        QCOMPARE(m_form->ProgressBar1->maximum(), 4);
+        values.append(m_form->ProgressBar1->value());
+    });
+    clickList();
+    // One step per word request, the last (empty) request included; the bar stops at its maximum.
+    QCOMPARE(values, QList<int>({1, 2, 3, 4, 4}));
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_form->Button7->isVisible());
+    QVERIFY(m_form->TabSheet2->Button5->isEnabled());
+    QCOMPARE(m_form->ProgressBar1->maximum(), 1);
+}
+
+void TestWordListRun::cancelAtWordKListsTheWordsBefore()
+{
+    setText(u"alpha beta gamma delta alpha epsilon"_s);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    progress.setStepObserver([&](qint64 word) {
+        if (word == 5)
+            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    });
+    clickList();
+    // Word 5 (the second alpha) was in hand and is not counted; shares use the whole text.
+    QCOMPARE(rows(), QStringList({u"gamma|1|16.6667|1"_s, u"delta|1|16.6667|2"_s,
+                                  u"beta|1|16.6667|3"_s, u"alpha|1|16.6667|4"_s}));
+    QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
+    QVERIFY(!m_form->Button7->isVisible());
+
+    // The next run starts afresh.
+    progress.setStepObserver({});
+    clickList();
+    QCOMPARE(rows().first(), u"alpha|2|33.3333|1"_s);
+}
+
+void TestWordListRun::exitDuringRunStopsIt()
+{
+    setText(u"one two three"_s);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    progress.setStepObserver([&](qint64 word) {
+        if (word == 2)
+            m_form->mainMenu().MenuItem11->trigger();
+    });
+    clickList();
+    QCOMPARE(m_services->quitRequests, 1);
+    QCOMPARE(rows(), QStringList({u"one|1|33.3333|1"_s}));
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestWordListRun::secondRunCannotStartDuringARun()
+{
+    setText(u"one two three"_s);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    QList<qint64> steps;
+    progress.setStepObserver([&](qint64 word) {
+        steps.append(word);
+        if (word == 1)
+            m_form->Button5Click();
+    });
+    clickList();
+    QCOMPARE(steps, QList<qint64>({1, 2, 3, 4}));
+    QCOMPARE(rows().size(), 3);
+}
+
+void TestWordListRun::runCountsTheTextAsItWasAtTheStart()
+{
+    setText(u"first second third"_s);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    progress.setStepObserver([&](qint64 word) {
+        if (word == 1) {
+            m_form->Memo1->setPlainText(u"changed"_s);
+            m_form->TabSheet3->ComboBox1->setCurrentText(u"6"_s);
+        }
+    });
+    clickList();
+    QCOMPARE(rows(), QStringList({u"third|1|33.3333|1"_s, u"second|1|33.3333|2"_s,
+                                  u"first|1|33.3333|3"_s}));
+}
+
+void TestWordListRun::noBreakSpaceBelongsToTheWord()
+{
+    setText(u"ab\u00A0cd ef"_s);
+    clickList();
+    QCOMPARE(rows(), QStringList({u"ef|1|50.0000|1"_s, u"ab\u00A0cd|1|50.0000|2"_s}));
+}
+
+QTEST_MAIN(TestWordListRun)
+#include "tst_word_list_run.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+// The texts a benchmark runs on, read from the data folder that scripts/bench.sh prepares:
+// QUENBY_BENCH_DATA names it, or a --data=DIR argument (which wins).
+struct BenchText
+{
+    QString text;
+    qint64 utf8Bytes = 0; // the size of the text's UTF-8 file
+};
+
+// The named text of the data folder ("book.txt", "big.txt"). Only the text last asked for is
+// kept in memory, so that a benchmark of the book does not carry the 100 MB text along.
+// On a missing folder or file it returns nullptr and marks the benchmark skipped.
+const BenchText *LoadBenchText(benchmark::State &state, const char *fileName);
+
+// Starts a new measurement of the peak resident memory: the high-water mark goes back to what
+// is resident now, which is reported as the start value.
+void StartPeakMemory(benchmark::State &state);
+
+// Adds the peak resident memory since StartPeakMemory() as the counter "peak_rss" and what
+// was resident at the start as "start_rss" (both in bytes, printed in binary units).
+void ReportPeakMemory(benchmark::State &state);
+
+// Takes --data=DIR from the arguments, then runs the benchmarks the arguments select.
+int RunBenchmarks(int argc, char **argv);

@@ -1,0 +1,138 @@
+// Counting the words of a text, and the rest of the logic of an "All words" run, without
+// the window: words per second of UTF-8 input and the peak memory it takes.
+#include "bench_support.h"
+
+#include "wordlist/results_grid.h"
+#include "wordlist/word_extraction.h"
+#include "wordlist/word_list_builder.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <vector>
+
+namespace {
+
+bool NeverStop()
+{
+    return false;
+}
+
+WordTally CountAllWords(const QString &text)
+{
+    return CountWords(text, WordSeparatorsWithDigits, WordListOptions{}, NeverStop);
+}
+
+void Finish(benchmark::State &state, const BenchText &text)
+{
+    state.SetBytesProcessed(state.iterations() * text.utf8Bytes);
+    ReportPeakMemory(state);
+}
+
+// CountWords with the default options and a step that never stops the run.
+void BM_CountWords(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    StartPeakMemory(state);
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        const WordTally tally = CountAllWords(text->text);
+        distinct = tally.entries().size();
+        benchmark::DoNotOptimize(distinct);
+    }
+    state.counters["distinct"] = double(distinct);
+    Finish(state, *text);
+}
+
+// The share base of the run: one more pass over the text.
+void BM_SpaceSeparatedWordCount(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    StartPeakMemory(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpaceSeparatedWordCount(text->text));
+    Finish(state, *text);
+}
+
+// Sorting the counted words by the collation of the locale; bytes are those of the text.
+void BM_SortByWord(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    const WordTally tally = CountAllWords(text->text);
+    const QLocale locale;
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        std::vector<WordCount> entries = tally.entries();
+        SortByWord(entries, WordCollation(locale));
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.counters["distinct"] = double(tally.entries().size());
+    Finish(state, *text);
+}
+
+// Writing the sorted words as the rows of the results table.
+void BM_FillResultsTable(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    const WordTally tally = CountAllWords(text->text);
+    const QLocale locale;
+    std::vector<WordCount> entries = tally.entries();
+    SortByWord(entries, WordCollation(locale));
+    const qsizetype spaceWords = SpaceSeparatedWordCount(text->text);
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        ResultsGrid grid;
+        FillResultsTable(grid, entries, spaceWords, locale);
+        benchmark::DoNotOptimize(grid.rows().data());
+    }
+    Finish(state, *text);
+}
+
+// The logic of a whole run as the window does it: share base, counting, sort, table.
+void BM_WordListPipeline(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    const QLocale locale;
+    StartPeakMemory(state);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const qsizetype spaceWords = SpaceSeparatedWordCount(text->text);
+        const WordTally tally = CountAllWords(text->text);
+        std::vector<WordCount> entries = tally.entries();
+        SortByWord(entries, WordCollation(locale));
+        ResultsGrid grid;
+        FillResultsTable(grid, entries, spaceWords, locale);
+        rows = grid.RowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+    Finish(state, *text);
+}
+
+// The book first: only one text is kept in memory at a time.
+BENCHMARK_CAPTURE(BM_CountWords, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SpaceSeparatedWordCount, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortByWord, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillResultsTable, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_WordListPipeline, big, "big.txt")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunBenchmarks(argc, argv);
+}

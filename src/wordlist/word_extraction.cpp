@@ -22,9 +22,13 @@ QStringView WordScanner::next()
     while (i < size && m_separators.contains(data[i]))
         ++i;
     const qsizetype start = i;
-    while (i < size && !m_separators.contains(data[i]))
+    FoldedHasher hasher;
+    while (i < size && !m_separators.contains(data[i])) {
+        hasher.add(data[i]);
         ++i;
+    }
     m_position = i;
+    m_hash = hasher.value();
     return m_text.sliced(start, i - start);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "wordlist/folded_hash.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 // A set of ASCII characters that divide a text into words. Every character outside ASCII
@@ -22,19 +23,16 @@ public:
         return result;
     }
 
-    constexpr bool contains(char16_t c) const
-    {
-        return c < 128 && ((m_bits[c >> 6] >> (c & 63)) & 1u) != 0;
-    }
+    constexpr bool contains(char16_t c) const { return c < 128 && m_separates[c]; }
 
 private:
     constexpr void add(std::string_view characters)
     {
         for (const char c : characters)
-            m_bits[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1} << (c & 63);
+            m_separates[static_cast<unsigned char>(c)] = true;
     }
 
-    std::array<std::uint64_t, 2> m_bits{};
+    std::array<bool, 128> m_separates{};
 };
 
 // The four blanks and 28 ASCII punctuation characters. The exclamation mark, hyphen-minus,
@@ -49,6 +47,8 @@ QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators);
 
 // Hands out the words of a text in order, word 1 first, each exactly as NthWord gives it,
 // in one walk over the text. The text must outlive the scanner and the views it returns.
+// On the way it computes each word's FoldedHasher hash, the key a tally looks words up by,
+// so that counting reads every character once.
 class WordScanner
 {
 public:
@@ -60,10 +60,14 @@ public:
     // The next word, or an empty view once the text has no more.
     QStringView next();
 
+    // The folded hash of the word that next() returned last.
+    std::uint64_t foldedHash() const { return m_hash; }
+
 private:
     QStringView m_text;
     const SeparatorSet &m_separators;
     qsizetype m_position = 0;
+    std::uint64_t m_hash = 0;
 };
 
 // The number of maximal runs of characters other than space, carriage return and line feed.

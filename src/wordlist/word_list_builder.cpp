@@ -27,10 +27,9 @@ WordTally CountWords(QStringView text, const SeparatorSet &separators,
             break;
         if (word.isEmpty())
             break;
-        if (tally.countAgain(word))
-            continue;
-        if (!options || PassesWordFilter(word, *options))
-            tally.add(word);
+        tally.count(word, scanner.foldedHash(), [&](QStringView newWord) {
+            return !options || PassesWordFilter(newWord, *options);
+        });
     }
     return tally;
 }
@@ -48,7 +47,9 @@ std::vector<WordCount> SelectSeekWords(const WordTally &tally, const QStringList
 
 QCollator WordCollation(const QLocale &locale)
 {
-    QCollator collation(locale);
+    // The C locale has no collation of its own, and Qt's sort keys for it ignore the case
+    // setting; English rules give the plain alphabetical order without regard to case.
+    QCollator collation(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
     collation.setCaseSensitivity(Qt::CaseInsensitive);
     return collation;
 }

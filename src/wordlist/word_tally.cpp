@@ -1,57 +1,53 @@
 #include "wordlist/word_tally.h"
 
 namespace {
-
-constexpr char16_t foldAsciiLetter(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c | 0x20) : c;
-}
-
+constexpr std::size_t InitialSlots = 1024;
 } // namespace
 
-std::size_t FoldedWordHash::operator()(QStringView word) const noexcept
+std::uint64_t FoldedWordHash(QStringView word)
 {
-    // FNV-1a over the folded code units: cheap for the short keys words are.
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const QChar c : word) {
-        hash ^= foldAsciiLetter(c.unicode());
-        hash *= 0x100000001b3ull;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+    FoldedHasher hasher;
+    for (const QChar c : word)
+        hasher.add(c.unicode());
+    return hasher.value();
 }
 
-bool FoldedWordEqual::operator()(QStringView a, QStringView b) const noexcept
-{
-    if (a.size() != b.size())
-        return false;
-    const char16_t *pa = a.utf16();
-    const char16_t *pb = b.utf16();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (pa[i] != pb[i] && foldAsciiLetter(pa[i]) != foldAsciiLetter(pb[i]))
-            return false;
-    }
-    return true;
-}
-
-bool WordTally::countAgain(QStringView word)
-{
-    const auto found = m_index.find(word);
-    if (found == m_index.end())
-        return false;
-    WordCount &entry = m_entries[found->second];
-    ++entry.frequency;
-    entry.word = word;
-    return true;
-}
-
-void WordTally::add(QStringView word)
-{
-    m_index.emplace(word, m_entries.size());
-    m_entries.push_back({word, 1});
-}
+WordTally::WordTally() : m_slots(InitialSlots), m_mask(InitialSlots - 1) { }
 
 const WordCount *WordTally::find(QStringView word) const
 {
-    const auto found = m_index.find(word);
-    return found == m_index.end() ? nullptr : &m_entries[found->second];
+    const std::uint64_t hash = FoldedWordHash(word);
+    for (std::size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+        const Slot &candidate = m_slots[slot];
+        if (candidate.entry == 0)
+            return nullptr;
+        if (candidate.hash == hash && FoldedWordEqual(key(candidate.entry - 1), word))
+            return &m_entries[candidate.entry - 1];
+    }
+}
+
+void WordTally::insert(std::size_t slot, std::uint64_t hash, QStringView word)
+{
+    m_keyStarts.push_back(qsizetype(m_keys.size()));
+    m_keys.append(word.utf16(), std::size_t(word.size()));
+    m_entries.push_back({word, 1});
+    m_slots[slot] = {hash, m_entries.size()};
+    // Keep the table at most half full, so that probes stay short.
+    if (m_entries.size() * 2 > m_slots.size())
+        grow();
+}
+
+void WordTally::grow()
+{
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.size() * 2, Slot{});
+    m_mask = m_slots.size() - 1;
+    for (const Slot &moved : old) {
+        if (moved.entry == 0)
+            continue;
+        std::size_t slot = moved.hash & m_mask;
+        while (m_slots[slot].entry != 0)
+            slot = (slot + 1) & m_mask;
+        m_slots[slot] = moved;
+    }
 }

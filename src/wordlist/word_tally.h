@@ -1,23 +1,27 @@
 #pragma once
 
+#include "wordlist/folded_hash.h"
+
 #include <QStringView>
 
-#include <unordered_map>
+#include <string>
 #include <vector>
 
-// Hash and equality of words with the letters A to Z folded to one case; every other
-// character must match exactly. Transparent, so that a view can be looked up directly.
-struct FoldedWordHash
-{
-    using is_transparent = void;
-    std::size_t operator()(QStringView word) const noexcept;
-};
+// Hash and equality of words with the letters A to Z folded (folded_hash.h).
+std::uint64_t FoldedWordHash(QStringView word);
 
-struct FoldedWordEqual
+inline bool FoldedWordEqual(QStringView a, QStringView b)
 {
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const noexcept;
-};
+    if (a.size() != b.size())
+        return false;
+    const char16_t *pa = a.utf16();
+    const char16_t *pb = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (pa[i] != pb[i] && FoldAsciiLetter(pa[i]) != FoldAsciiLetter(pb[i]))
+            return false;
+    }
+    return true;
+}
 
 // One word of a word list with the number of its counted occurrences.
 struct WordCount
@@ -31,12 +35,13 @@ struct WordCount
 class WordTally
 {
 public:
-    // Counts the word again when the tally has it: frequency plus one, and the stored
-    // spelling becomes this occurrence's. Returns false when the word is not in the tally.
-    bool countAgain(QStringView word);
+    WordTally();
 
-    // Appends (word, 1). The word must not be in the tally yet.
-    void add(QStringView word);
+    // Looks the word up once. When the tally has it, counts it again: frequency plus one, and
+    // the stored spelling becomes this occurrence's. Otherwise adds (word, 1) if admit(word)
+    // says so. The hash is FoldedWordHash(word).
+    template<class Admit>
+    void count(QStringView word, std::uint64_t hash, Admit &&admit);
 
     // The entry for the word, or nullptr.
     const WordCount *find(QStringView word) const;
@@ -44,6 +49,48 @@ public:
     const std::vector<WordCount> &entries() const { return m_entries; }
 
 private:
+    // Open addressing with linear probing; a slot keeps the full hash so that most
+    // mismatches are settled without reading the text.
+    struct Slot
+    {
+        std::uint64_t hash = 0;
+        std::size_t entry = 0; // index + 1; 0 marks an empty slot
+    };
+
+    // Each entry's first spelling, kept together: comparing with it stays in the cache,
+    // where the entry's latest occurrence may lie far back in a large text.
+    QStringView key(std::size_t entry) const
+    {
+        return QStringView(m_keys).sliced(m_keyStarts[entry], m_entries[entry].word.size());
+    }
+
+    void insert(std::size_t slot, std::uint64_t hash, QStringView word);
+    void grow();
+
     std::vector<WordCount> m_entries;
-    std::unordered_map<QStringView, std::size_t, FoldedWordHash, FoldedWordEqual> m_index;
+    std::vector<qsizetype> m_keyStarts;
+    std::u16string m_keys;
+    std::vector<Slot> m_slots;
+    std::size_t m_mask;
 };
+
+template<class Admit>
+void WordTally::count(QStringView word, std::uint64_t hash, Admit &&admit)
+{
+    std::size_t slot = hash & m_mask;
+    for (;; slot = (slot + 1) & m_mask) {
+        const Slot &candidate = m_slots[slot];
+        if (candidate.entry == 0)
+            break;
+        if (candidate.hash != hash)
+            continue;
+        if (FoldedWordEqual(key(candidate.entry - 1), word)) {
+            WordCount &entry = m_entries[candidate.entry - 1];
+            ++entry.frequency;
+            entry.word = word;
+            return;
+        }
+    }
+    if (admit(word))
+        insert(slot, hash, word);
+}

@@ -143,6 +143,8 @@ private slots:
     void stepPerWordRequest();
     void stopLeavesEarlierWords_data();
     void stopLeavesEarlierWords();
+    void onlyLettersAToZFold();
+    void manyDistinctWords();
     void wordFilter_data();
     void wordFilter();
     void sortByWord_data();
@@ -336,6 +338,33 @@ void TestWordListLogic::stopLeavesEarlierWords()
     });
     QCOMPARE(steps, stopAt);
     QCOMPARE(TallyRows(counted.entries()), tally);
+}
+
+void TestWordListLogic::onlyLettersAToZFold()
+{
+    // Pairs that differ only in bit 5 of a code unit, like the letters A to Z do.
+    const QString text = u"x! X! x\u0001 x\u0001 a0 a\u0010 \u00DF \u00FF éa Éa"_s;
+    const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
+    QCOMPARE(TallyRows(tally.entries()),
+             (QStringList {u"X!|2"_s, u"x\u0001|2"_s, u"a0|1"_s, u"a\u0010|1"_s, u"\u00DF|1"_s,
+                           u"\u00FF|1"_s, u"éa|1"_s, u"Éa|1"_s}));
+}
+
+void TestWordListLogic::manyDistinctWords()
+{
+    // Enough words that the tally has to grow while it counts.
+    QStringList words;
+    for (int i = 0; i < 3000; ++i)
+        words.append(u"w%1"_s.arg(i));
+    const QString text = words.join(u' ') + u'\n' + words.join(u' ').toUpper();
+    const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
+
+    QStringList expected;
+    for (const QString &word : std::as_const(words))
+        expected.append(word.toUpper() + u"|2"_s);
+    QCOMPARE(TallyRows(tally.entries()), expected);
+    QCOMPARE(TallyRows(SelectSeekWords(tally, {u"w0"_s, u"W2999"_s, u"w3000"_s, u"w1234"_s})),
+             (QStringList {u"W0|2"_s, u"W2999|2"_s, u"W1234|2"_s}));
 }
 
 void TestWordListLogic::wordFilter_data()

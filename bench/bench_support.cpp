@@ -88,7 +88,7 @@ const BenchText *LoadBenchText(benchmark::State &state, const char *fileName)
     QFile file(QDir(DataFolder()).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
         const std::string message = "missing text " + file.fileName().toStdString()
-                + ": run scripts/bench.sh to prepare it";
+            + ": run scripts/bench.sh to prepare it";
         state.SkipWithError(message.c_str());
         return nullptr;
     }

@@ -71,20 +71,16 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
 }
 
 // Wall-clock time: what the user waits for, events handled during the run included.
-BENCHMARK_CAPTURE(BM_WindowSetText, book, "book.txt")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-BENCHMARK_CAPTURE(BM_WindowRun, book, "book.txt")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+BENCHMARK_CAPTURE(BM_WindowSetText, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WindowRun, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowSetText, big, "big.txt")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_WindowRun, big, "big.txt")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

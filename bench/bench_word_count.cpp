@@ -127,8 +127,8 @@ BENCHMARK_CAPTURE(BM_FillResultsTable, book, "book.txt")->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_WordListPipeline, big, "big.txt")
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

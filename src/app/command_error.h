@@ -7,7 +7,10 @@
 class CommandError
 {
 public:
-    explicit CommandError(QString text) : m_text(std::move(text)) {}
+    explicit CommandError(QString text)
+        : m_text(std::move(text))
+    {
+    }
     const QString &text() const { return m_text; }
 
 private:

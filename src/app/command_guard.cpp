@@ -12,7 +12,8 @@ QString ErrorBoxText(const QString &error)
     QString text = error;
     if (!text.endsWith(u'.'))
         text += u'.';
-    return text + u"\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
+    return text
+        + u"\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
 }
 
 void RunCommand(Services &services, const std::function<void()> &command)

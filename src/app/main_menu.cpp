@@ -48,7 +48,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     MenuItem26 = AddEntry(MenuItem14, "MenuItem26", u"Quenby Home Page"_s);
 }
 
-PopupMenu::PopupMenu(QWidget *owner) : PopupMenu1(new QMenu(owner))
+PopupMenu::PopupMenu(QWidget *owner)
+    : PopupMenu1(new QMenu(owner))
 {
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
     MenuItem22 = AddEntry(PopupMenu1, "MenuItem22", u"Copy to Clipboard"_s);

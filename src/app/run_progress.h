@@ -52,7 +52,8 @@ private:
 class RunProgressScope
 {
 public:
-    RunProgressScope(RunProgress &progress, qint64 maximum) : m_progress(progress)
+    RunProgressScope(RunProgress &progress, qint64 maximum)
+        : m_progress(progress)
     {
         m_progress.begin(maximum);
     }

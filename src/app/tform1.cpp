@@ -36,8 +36,8 @@ constexpr int ClientHeight = 588;
 TForm1::TForm1(Services &services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
     setObjectName(u"Form1"_s);
@@ -52,9 +52,8 @@ TForm1::TForm1(Services &services, QWidget *parent)
 
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_popupMenu = std::make_unique<PopupMenu>(this);
-    m_progress = std::make_unique<RunProgress>(
-            ProgressBar1, Button7, TabSheet2->Button5,
-            [this] { return CancelRequested || m_terminating; });
+    m_progress = std::make_unique<RunProgress>(ProgressBar1, Button7, TabSheet2->Button5,
+                                               [this] { return CancelRequested || m_terminating; });
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     connectHandlers();
@@ -87,8 +86,7 @@ void TForm1::createTextArea(QWidget *client)
     Panel1->setAccessibleName(u"Status"_s);
     SetBackground(Panel1, Qt::white);
 
-    Button27 = PlaceControl<QPushButton>(client, "Button27", {312, 538, 75, 22},
-                                         u"Save Text as"_s);
+    Button27 = PlaceControl<QPushButton>(client, "Button27", {312, 538, 75, 22}, u"Save Text as"_s);
     Button2 = PlaceControl<QPushButton>(client, "Button2", {392, 538, 78, 22}, u"Clear"_s);
 
     Button7 = PlaceControl<QPushButton>(client, "Button7", {8, 565, 75, 19}, u"Cancel"_s);
@@ -213,23 +211,23 @@ void TForm1::runSeekList()
 }
 
 void TForm1::listWords(const QString &text, const SeparatorSet &separators,
-                       const std::optional<WordListOptions> &options,
-                       const QStringList *seekItems)
+                       const std::optional<WordListOptions> &options, const QStringList *seekItems)
 {
     // The run works on this copy of the text: edits made meanwhile count from the next run.
     const qsizetype spaceWords = SpaceSeparatedWordCount(text);
     RunProgressScope progress(*m_progress, spaceWords);
-    const WordTally tally = CountWords(text, separators, options, [this] { return m_progress->step(); });
+    const WordTally tally
+        = CountWords(text, separators, options, [this] { return m_progress->step(); });
 
-    std::vector<WordCount> entries = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
+    std::vector<WordCount> entries
+        = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
     if (seekItems && entries.empty()) {
         // No seek word occurs: the table is emptied and the status stays.
         TabSheet2->results()->update([](ResultsGrid &grid) { grid.clearCells(); });
         return;
     }
     SortByWord(entries, WordCollation(QLocale()));
-    TabSheet2->results()->update([&](ResultsGrid &grid) {
-        FillResultsTable(grid, entries, spaceWords, QLocale());
-    });
+    TabSheet2->results()->update(
+        [&](ResultsGrid &grid) { FillResultsTable(grid, entries, spaceWords, QLocale()); });
     setStatus(u"space separated words: "_s + QString::number(spaceWords));
 }

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, int first,
-                     int last, const QString &initial, const QString &accessibleName)
+QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, int first, int last,
+                     const QString &initial, const QString &accessibleName)
 {
     auto *box = PlaceControl<QComboBox>(parent, name, geometry);
     box->setEditable(true);
@@ -44,7 +44,8 @@ QCheckBox *CheckBox(QWidget *parent, const char *name, const QRect &geometry,
 
 } // namespace
 
-AllWordsConfigurePage::AllWordsConfigurePage(QWidget *parent) : QWidget(parent)
+AllWordsConfigurePage::AllWordsConfigurePage(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(u"TabSheet3"_s);
     setFont(ArialFont(12, true));
@@ -53,24 +54,22 @@ AllWordsConfigurePage::AllWordsConfigurePage(QWidget *parent) : QWidget(parent)
     Label4->setFont(ArialFont(19, true));
 
     Label3 = TextLabel(this, "Label3", 148, 93, u"less than"_s);
-    ComboBox1 = NumberBox(this, "ComboBox1", {212, 88, 40, 23}, 1, 20, u"2"_s,
-                          u"Minimum length"_s);
+    ComboBox1 = NumberBox(this, "ComboBox1", {212, 88, 40, 23}, 1, 20, u"2"_s, u"Minimum length"_s);
     Label1 = TextLabel(this, "Label1", 268, 93, u"characters."_s);
     CheckBox1 = CheckBox(this, "CheckBox1", {20, 104, 118, 19}, u"Ignore words with:"_s, true);
     Label5 = TextLabel(this, "Label5", 148, 127, u"more than"_s);
-    ComboBox2 = NumberBox(this, "ComboBox2", {212, 120, 40, 23}, 2, 50, u"50"_s,
-                          u"Maximum length"_s);
+    ComboBox2
+        = NumberBox(this, "ComboBox2", {212, 120, 40, 23}, 2, 50, u"50"_s, u"Maximum length"_s);
     Label2 = TextLabel(this, "Label2", 268, 125, u"characters."_s);
 
     CheckBox2 = CheckBox(this, "CheckBox2", {20, 194, 125, 19}, u"List only words with"_s, false);
-    ComboBox3 = NumberBox(this, "ComboBox3", {159, 192, 46, 23}, 1, 20, u"2"_s,
-                          u"Exact length"_s);
+    ComboBox3 = NumberBox(this, "ComboBox3", {159, 192, 46, 23}, 1, 20, u"2"_s, u"Exact length"_s);
     Label8 = TextLabel(this, "Label8", 212, 197, u"characters."_s);
 
     CheckBox6 = CheckBox(this, "CheckBox6", {20, 256, 109, 19}, u"Ignore numbers."_s, true);
-    CheckBox3 = CheckBox(this, "CheckBox3", {20, 320, 380, 19},
-                         u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s,
-                         false);
+    CheckBox3
+        = CheckBox(this, "CheckBox3", {20, 320, 380, 19},
+                   u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s, false);
 
     Button26 = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 }

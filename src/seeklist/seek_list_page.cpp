@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-SeekListPage::SeekListPage(QWidget *parent) : QWidget(parent)
+SeekListPage::SeekListPage(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(u"TabSheet1"_s);
     setFont(ArialFont(12, true));

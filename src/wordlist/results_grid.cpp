@@ -13,7 +13,8 @@ namespace {
 constexpr qsizetype InitialRowCount = 500;
 }
 
-ResultsGrid::ResultsGrid() : m_rows(InitialRowCount)
+ResultsGrid::ResultsGrid()
+    : m_rows(InitialRowCount)
 {
     m_rows[0] = ResultsColumnCaptions();
 }
@@ -31,8 +32,8 @@ void ResultsGrid::clearCells()
 
 const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions()
 {
-    static const std::array<QString, ResultsGrid::ColumnCount> captions{
-            u"Word"_s, u"Frequency"_s, u"%"_s, u"Rank"_s};
+    static const std::array<QString, ResultsGrid::ColumnCount> captions{u"Word"_s, u"Frequency"_s,
+                                                                        u"%"_s, u"Rank"_s};
     return captions;
 }
 

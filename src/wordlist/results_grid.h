@@ -24,7 +24,10 @@ public:
     qsizetype RowCount() const { return qsizetype(m_rows.size()); }
     void setRowCount(qsizetype count) { m_rows.resize(std::size_t(count)); }
 
-    const QString &cell(int column, qsizetype row) const { return m_rows[std::size_t(row)][column]; }
+    const QString &cell(int column, qsizetype row) const
+    {
+        return m_rows[std::size_t(row)][column];
+    }
     void setCell(int column, qsizetype row, QString text);
 
     const std::vector<Row> &rows() const { return m_rows; }

@@ -51,8 +51,18 @@ qsizetype VowelCount(QStringView word)
     qsizetype count = 0;
     for (const QChar c : word) {
         switch (c.unicode()) {
-        case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
-        case u'A': case u'E': case u'I': case u'O': case u'U': case u'Y':
+        case u'a':
+        case u'e':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'y':
+        case u'A':
+        case u'E':
+        case u'I':
+        case u'O':
+        case u'U':
+        case u'Y':
             ++count;
             break;
         default:

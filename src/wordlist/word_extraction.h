@@ -53,7 +53,8 @@ class WordScanner
 {
 public:
     WordScanner(QStringView text, const SeparatorSet &separators)
-        : m_text(text), m_separators(separators)
+        : m_text(text)
+        , m_separators(separators)
     {
     }
 

@@ -26,8 +26,8 @@ QIcon SpreadsheetIcon()
     painter.drawRect(2, 0, 11, 15);
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const QColor green = (row + column) % 2 == 0 ? QColor(0x1e, 0x8c, 0x3c)
-                                                         : QColor(0x9c, 0xd8, 0xa8);
+            const QColor green
+                = (row + column) % 2 == 0 ? QColor(0x1e, 0x8c, 0x3c) : QColor(0x9c, 0xd8, 0xa8);
             painter.fillRect(3 + column * 2, 6 + row * 2, 2, 2, green);
         }
     }
@@ -44,20 +44,21 @@ QPushButton *SmallButton(QWidget *parent, const char *name, const QString &capti
 
 } // namespace
 
-WordListPage::WordListPage(QWidget *parent) : QWidget(parent), m_results(new ResultsTable(this))
+WordListPage::WordListPage(QWidget *parent)
+    : QWidget(parent)
+    , m_results(new ResultsTable(this))
 {
     setObjectName(u"TabSheet2"_s);
 
     RadioGroup1 = PlaceControl<QGroupBox>(this, "RadioGroup1", {4, 2, 384, 46}, u"Options"_s);
-    RadioButton1 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton1", {10, 19, 80, 20},
-                                              u"All words"_s);
-    Button16 = PlaceControl<QPushButton>(RadioGroup1, "Button16", {96, 18, 80, 22},
-                                         u"Configure"_s);
+    RadioButton1
+        = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton1", {10, 19, 80, 20}, u"All words"_s);
+    Button16 = PlaceControl<QPushButton>(RadioGroup1, "Button16", {96, 18, 80, 22}, u"Configure"_s);
     SetBackground(Button16, QColor(0xFF, 0xFF, 0xB3));
     RadioButton2 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton2", {202, 19, 80, 20},
                                               u"Seek List"_s);
-    Button18 = PlaceControl<QPushButton>(RadioGroup1, "Button18", {288, 18, 80, 22},
-                                         u"configure"_s);
+    Button18
+        = PlaceControl<QPushButton>(RadioGroup1, "Button18", {288, 18, 80, 22}, u"configure"_s);
     RadioButton1->setChecked(true);
 
     Button5 = PlaceControl<QPushButton>(this, "Button5", {148, 56, 120, 24}, u"<< List! >>"_s);
@@ -72,10 +73,11 @@ WordListPage::WordListPage(QWidget *parent) : QWidget(parent), m_results(new Res
     Button15 = SmallButton(this, "Button15", u"Sort ^"_s, {124, 88, 99, 20});
     Button25 = SmallButton(this, "Button25", u"Sort ^"_s, {223, 88, 70, 20});
     Button17 = SmallButton(this, "Button17", u"Sort ^"_s, {292, 88, 74, 20});
-    Button12->setAccessibleName(u"Sort by word"_s);
-    Button15->setAccessibleName(u"Sort by frequency"_s);
-    Button25->setAccessibleName(u"Sort by share"_s);
-    Button17->setAccessibleName(u"Sort by rank"_s);
+    // Three buttons share the caption "Sort ^": the description tells them apart.
+    Button12->setAccessibleDescription(u"Sort by word"_s);
+    Button15->setAccessibleDescription(u"Sort by frequency"_s);
+    Button25->setAccessibleDescription(u"Sort by share"_s);
+    Button17->setAccessibleDescription(u"Sort by rank"_s);
 
     createResultsView();
 

@@ -12,7 +12,11 @@ std::uint64_t FoldedWordHash(QStringView word)
     return hasher.value();
 }
 
-WordTally::WordTally() : m_slots(InitialSlots), m_mask(InitialSlots - 1) { }
+WordTally::WordTally()
+    : m_slots(InitialSlots)
+    , m_mask(InitialSlots - 1)
+{
+}
 
 const WordCount *WordTally::find(QStringView word) const
 {

@@ -40,8 +40,7 @@ public:
     // Looks the word up once. When the tally has it, counts it again: frequency plus one, and
     // the stored spelling becomes this occurrence's. Otherwise adds (word, 1) if admit(word)
     // says so. The hash is FoldedWordHash(word).
-    template<class Admit>
-    void count(QStringView word, std::uint64_t hash, Admit &&admit);
+    template<class Admit> void count(QStringView word, std::uint64_t hash, Admit &&admit);
 
     // The entry for the word, or nullptr.
     const WordCount *find(QStringView word) const;
@@ -74,8 +73,7 @@ private:
     std::size_t m_mask;
 };
 
-template<class Admit>
-void WordTally::count(QStringView word, std::uint64_t hash, Admit &&admit)
+template<class Admit> void WordTally::count(QStringView word, std::uint64_t hash, Admit &&admit)
 {
     std::size_t slot = hash & m_mask;
     for (;; slot = (slot + 1) & m_mask) {

@@ -22,8 +22,8 @@ void TestCommandGuard::errorBoxText_data()
 {
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("full stop added") << u"\"x\" is an invalid integer"_s
-                                     << u"\"x\" is an invalid integer."_s;
+    QTest::newRow("full stop added")
+        << u"\"x\" is an invalid integer"_s << u"\"x\" is an invalid integer."_s;
     QTest::newRow("full stop kept") << u"Access denied."_s << u"Access denied."_s;
 }
 
@@ -31,9 +31,10 @@ void TestCommandGuard::errorBoxText()
 {
     QFETCH(QString, error);
     QFETCH(QString, firstLine);
-    QCOMPARE(ErrorBoxText(error), firstLine
-                     + u"\n\nPress Ok to ignore and risk data corruption.\n"
-                       "Press Cancel to kill the program."_s);
+    QCOMPARE(ErrorBoxText(error),
+             firstLine
+                 + u"\n\nPress Ok to ignore and risk data corruption.\n"
+                   "Press Cancel to kill the program."_s);
 }
 
 void TestCommandGuard::commandWithoutErrorShowsNothing()

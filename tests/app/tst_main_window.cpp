@@ -159,11 +159,11 @@ void TestMainWindow::pagesInOrderWithWordListShown()
 void TestMainWindow::mainMenuEntriesInOrder()
 {
     const QList<std::pair<QString, QStringList>> expected{
-            {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
-            {u"Word List"_s,
-             {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s}},
-            {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
-            {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
+        {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
+        {u"Word List"_s,
+         {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s}},
+        {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
+        {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
 
     const QList<QAction *> menus = m_form->menuBar()->actions();
     QCOMPARE(menus.size(), expected.size());
@@ -179,11 +179,11 @@ void TestMainWindow::mainMenuEntriesInOrder()
 void TestMainWindow::popupMenuEntriesInOrder()
 {
     const QStringList expected{
-            u"Copy to Clipboard"_s,      u"Web thefreedictionary.com"_s, u"Web dictionary.com"_s,
-            u"Web Translate en->es"_s,   u"Web Translate es->en"_s,       u"Web Translate en->pt"_s,
-            u"Web Translate pt->en"_s,   u"Web Translate en->de"_s,       u"Web Translate de->en"_s,
-            u"Web Translate en->fr"_s,   u"Web Translate fr->en"_s,       u"Web Translate en->it"_s,
-            u"Web Translate it->en"_s,   u"Search and Replace"_s};
+        u"Copy to Clipboard"_s,    u"Web thefreedictionary.com"_s, u"Web dictionary.com"_s,
+        u"Web Translate en->es"_s, u"Web Translate es->en"_s,      u"Web Translate en->pt"_s,
+        u"Web Translate pt->en"_s, u"Web Translate en->de"_s,      u"Web Translate de->en"_s,
+        u"Web Translate en->fr"_s, u"Web Translate fr->en"_s,      u"Web Translate en->it"_s,
+        u"Web Translate it->en"_s, u"Search and Replace"_s};
     auto *popup = m_form->findChild<QMenu *>(u"PopupMenu1"_s);
     QVERIFY(popup);
     QStringList entries;
@@ -197,12 +197,15 @@ void TestMainWindow::controlsWithoutCaptionHaveAccessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    const QList<std::pair<const char *, QString>> names{
-            {"Memo1", u"Text"_s},           {"Edit2", u"Opened file"_s},
-            {"Panel1", u"Status"_s},        {"ProgressBar1", u"Progress"_s},
-            {"StringGrid1", u"Word list results"_s}, {"ComboBox1", u"Minimum length"_s},
-            {"ComboBox2", u"Maximum length"_s},      {"ComboBox3", u"Exact length"_s},
-            {"ListBox1", u"Seek list"_s}};
+    const QList<std::pair<const char *, QString>> names{{"Memo1", u"Text"_s},
+                                                        {"Edit2", u"Opened file"_s},
+                                                        {"Panel1", u"Status"_s},
+                                                        {"ProgressBar1", u"Progress"_s},
+                                                        {"StringGrid1", u"Word list results"_s},
+                                                        {"ComboBox1", u"Minimum length"_s},
+                                                        {"ComboBox2", u"Maximum length"_s},
+                                                        {"ComboBox3", u"Exact length"_s},
+                                                        {"ListBox1", u"Seek list"_s}};
     for (const auto &[name, accessibleName] : names)
         QTest::newRow(name) << QString::fromLatin1(name) << accessibleName;
 }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Captions {u"Word"_s, u"Frequency"_s, u"%"_s, u"Rank"_s};
+const QStringList Captions{u"Word"_s, u"Frequency"_s, u"%"_s, u"Rank"_s};
 
 QStringList HorizontalHeader(const QAbstractItemModel &model)
 {
@@ -45,7 +45,7 @@ void FillWith(ResultsGrid &grid, const QStringList &words)
     FillResultsTable(grid, entries, 10, QLocale());
 }
 
-const QStringList ThreeWords {u"ant"_s, u"bee"_s, u"cow"_s};
+const QStringList ThreeWords{u"ant"_s, u"bee"_s, u"cow"_s};
 
 } // namespace
 
@@ -88,13 +88,12 @@ void TestResultsTable::followsChanges_data()
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<QString>("firstWord");
 
-    QTest::newRow("fill") << QList<QStringList> {ThreeWords} << 3 << u"cow"_s;
+    QTest::newRow("fill") << QList<QStringList>{ThreeWords} << 3 << u"cow"_s;
     QTest::newRow("fill, then fewer")
-        << QList<QStringList> {ThreeWords, {u"owl"_s}} << 1 << u"owl"_s;
-    QTest::newRow("fill, then more")
-        << QList<QStringList> {{u"owl"_s}, ThreeWords} << 3 << u"cow"_s;
-    QTest::newRow("fill, then nothing") << QList<QStringList> {ThreeWords, {}} << 3 << QString();
-    QTest::newRow("nothing") << QList<QStringList> {{}} << 499 << QString();
+        << QList<QStringList>{ThreeWords, {u"owl"_s}} << 1 << u"owl"_s;
+    QTest::newRow("fill, then more") << QList<QStringList>{{u"owl"_s}, ThreeWords} << 3 << u"cow"_s;
+    QTest::newRow("fill, then nothing") << QList<QStringList>{ThreeWords, {}} << 3 << QString();
+    QTest::newRow("nothing") << QList<QStringList>{{}} << 499 << QString();
 }
 
 void TestResultsTable::followsChanges()

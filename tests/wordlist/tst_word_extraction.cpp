@@ -118,39 +118,39 @@ void TestWordExtraction::words_data()
 
     const QString sentence = u"Hello, world! It's 2011."_s;
     QTest::newRow("sentence") << sentence << false
-                              << QStringList {u"Hello"_s, u"world!"_s, u"It"_s, u"s"_s, u"2011"_s};
+                              << QStringList{u"Hello"_s, u"world!"_s, u"It"_s, u"s"_s, u"2011"_s};
     QTest::newRow("sentence, digits separate")
-        << sentence << true << QStringList {u"Hello"_s, u"world!"_s, u"It"_s, u"s"_s};
-    QTest::newRow("hyphen") << u"well-known"_s << false << QStringList {u"well-known"_s};
+        << sentence << true << QStringList{u"Hello"_s, u"world!"_s, u"It"_s, u"s"_s};
+    QTest::newRow("hyphen") << u"well-known"_s << false << QStringList{u"well-known"_s};
     QTest::newRow("hyphen, digits separate")
-        << u"well-known"_s << true << QStringList {u"well-known"_s};
+        << u"well-known"_s << true << QStringList{u"well-known"_s};
     QTest::newRow("word characters of ASCII")
-        << u"!-@~ x!y"_s << false << QStringList {u"!-@~"_s, u"x!y"_s};
-    QTest::newRow("mixed token") << u"abc123def"_s << false << QStringList {u"abc123def"_s};
+        << u"!-@~ x!y"_s << false << QStringList{u"!-@~"_s, u"x!y"_s};
+    QTest::newRow("mixed token") << u"abc123def"_s << false << QStringList{u"abc123def"_s};
     QTest::newRow("mixed token, digits separate")
-        << u"abc123def"_s << true << QStringList {u"abc"_s, u"def"_s};
+        << u"abc123def"_s << true << QStringList{u"abc"_s, u"def"_s};
     QTest::newRow("numbers, digits separate")
-        << u"mp3 2011 abc123"_s << true << QStringList {u"mp"_s, u"abc"_s};
+        << u"mp3 2011 abc123"_s << true << QStringList{u"mp"_s, u"abc"_s};
     QTest::newRow("accented letters")
-        << u"naïve café"_s << false << QStringList {u"naïve"_s, u"café"_s};
-    QTest::newRow("typographic apostrophe") << u"don’t"_s << false << QStringList {u"don’t"_s};
-    QTest::newRow("ASCII apostrophe") << u"don't"_s << false << QStringList {u"don"_s, u"t"_s};
+        << u"naïve café"_s << false << QStringList{u"naïve"_s, u"café"_s};
+    QTest::newRow("typographic apostrophe") << u"don’t"_s << false << QStringList{u"don’t"_s};
+    QTest::newRow("ASCII apostrophe") << u"don't"_s << false << QStringList{u"don"_s, u"t"_s};
     QTest::newRow("no-break space and dash")
-        << u"a\u00A0b c\u2014d"_s << false << QStringList {u"a\u00A0b"_s, u"c\u2014d"_s};
-    QTest::newRow("separators only") << u",,, ... ;;"_s << false << QStringList {};
-    QTest::newRow("blanks only") << u" \t\r\n  "_s << false << QStringList {};
-    QTest::newRow("empty") << QString() << false << QStringList {};
-    QTest::newRow("separators around") << u"  ,word;  \n"_s << false << QStringList {u"word"_s};
+        << u"a\u00A0b c\u2014d"_s << false << QStringList{u"a\u00A0b"_s, u"c\u2014d"_s};
+    QTest::newRow("separators only") << u",,, ... ;;"_s << false << QStringList{};
+    QTest::newRow("blanks only") << u" \t\r\n  "_s << false << QStringList{};
+    QTest::newRow("empty") << QString() << false << QStringList{};
+    QTest::newRow("separators around") << u"  ,word;  \n"_s << false << QStringList{u"word"_s};
     QTest::newRow("lines") << u"one\r\ntwo\nthree\rfour"_s << false
-                           << QStringList {u"one"_s, u"two"_s, u"three"_s, u"four"_s};
+                           << QStringList{u"one"_s, u"two"_s, u"three"_s, u"four"_s};
     QTest::newRow("control characters")
-        << u"a\fb\vc d"_s << false << QStringList {u"a\fb\vc"_s, u"d"_s};
+        << u"a\fb\vc d"_s << false << QStringList{u"a\fb\vc"_s, u"d"_s};
     // U+1F600 is the pair D83D DE00; D83D ends in the byte of '=', a separator.
     QTest::newRow("outside the BMP")
         << u"a\U0001F600b \U0001F600,\U0001F600"_s << false
-        << QStringList {u"a\U0001F600b"_s, u"\U0001F600"_s, u"\U0001F600"_s};
+        << QStringList{u"a\U0001F600b"_s, u"\U0001F600"_s, u"\U0001F600"_s};
     QTest::newRow("outside the BMP, digits separate")
-        << u"\U0001F6001\U0001F600"_s << true << QStringList {u"\U0001F600"_s, u"\U0001F600"_s};
+        << u"\U0001F6001\U0001F600"_s << true << QStringList{u"\U0001F600"_s, u"\U0001F600"_s};
 }
 
 void TestWordExtraction::words()
@@ -167,7 +167,7 @@ void TestWordExtraction::words()
     QCOMPARE(NthWord(text, 0, separators), QString());
     QCOMPARE(NthWord(text, -1, separators), QString());
 
-    QCOMPARE(ScannedWords(text, separators), words + QStringList {QString()});
+    QCOMPARE(ScannedWords(text, separators), words + QStringList{QString()});
 }
 
 void TestWordExtraction::everySeparatorSeparates_data()
@@ -201,8 +201,8 @@ void TestWordExtraction::everySeparatorSeparates()
         const QString text = u"a"_s + QChar(c) + u"b"_s;
         const bool separates = separatorList.contains(QChar(c));
         const QStringList wanted
-            = separates ? QStringList {u"a"_s, u"b"_s} : QStringList {text, QString()};
-        const QStringList found {NthWord(text, 1, separators), NthWord(text, 2, separators)};
+            = separates ? QStringList{u"a"_s, u"b"_s} : QStringList{text, QString()};
+        const QStringList found{NthWord(text, 1, separators), NthWord(text, 2, separators)};
         if (found != wanted || NthWord(QString(QChar(c)), 1, separators).isEmpty() != separates)
             failures.append(u"U+%1"_s.arg(int(c), 4, 16, QChar(u'0')));
     }
@@ -211,9 +211,9 @@ void TestWordExtraction::everySeparatorSeparates()
 
 void TestWordExtraction::scannerFollowsDefinition()
 {
-    const QStringList pieces {u" "_s,  u"  "_s, u","_s, u"."_s,  u"\n"_s,        u"\r\n"_s,
-                              u"\t"_s, u"'"_s,  u"1"_s, u"7"_s,  u"a"_s,         u"Z"_s,
-                              u"-"_s,  u"!"_s,  u"é"_s, u"\f"_s, u"\U0001F600"_s};
+    const QStringList pieces{u" "_s,  u"  "_s, u","_s, u"."_s,  u"\n"_s,        u"\r\n"_s,
+                             u"\t"_s, u"'"_s,  u"1"_s, u"7"_s,  u"a"_s,         u"Z"_s,
+                             u"-"_s,  u"!"_s,  u"é"_s, u"\f"_s, u"\U0001F600"_s};
     QRandomGenerator random(20110417);
     for (int round = 0; round < 400; ++round) {
         QString text;
@@ -225,7 +225,7 @@ void TestWordExtraction::scannerFollowsDefinition()
             const SeparatorSet &separators = Separators(digitsSeparate);
             const QStringList expected = ReferenceWords(text, SeparatorList(digitsSeparate));
             const QStringList scanned = ScannedWords(text, separators);
-            QCOMPARE(scanned, expected + QStringList {QString()});
+            QCOMPARE(scanned, expected + QStringList{QString()});
             for (qsizetype n = 1; n <= scanned.size(); ++n)
                 QCOMPARE(NthWord(text, n, separators), scanned.at(n - 1));
         }

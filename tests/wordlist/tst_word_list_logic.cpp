@@ -70,7 +70,7 @@ QStringList GridAfterRun(const QStringList &dataRows)
 {
     if (dataRows.isEmpty())
         return QStringList(500, u"|||"_s);
-    return QStringList {u"|||"_s} + dataRows;
+    return QStringList{u"|||"_s} + dataRows;
 }
 
 QStringList TallyRows(const std::vector<WordCount> &entries)
@@ -149,6 +149,7 @@ private slots:
     void wordFilter();
     void sortByWord_data();
     void sortByWord();
+    void sortByWordIgnoresCaseInTheCLocale();
     void formatShare_data();
     void formatShare();
     void sharesOfAGermanRun();
@@ -177,44 +178,44 @@ void TestWordListLogic::listAllWords_data()
     const WordListOptions defaults;
 
     QTest::newRow("latest spelling") << u"The the THE cat"_s << defaults
-                                     << QStringList {u"THE|3|75.0000|1"_s, u"cat|1|25.0000|2"_s};
+                                     << QStringList{u"THE|3|75.0000|1"_s, u"cat|1|25.0000|2"_s};
     QTest::newRow("equal frequencies in descending word order")
         << u"pear apple pear apple fig"_s << defaults
-        << QStringList {u"pear|2|40.0000|1"_s, u"apple|2|40.0000|2"_s, u"fig|1|20.0000|3"_s};
+        << QStringList{u"pear|2|40.0000|1"_s, u"apple|2|40.0000|2"_s, u"fig|1|20.0000|3"_s};
     QTest::newRow("case-insensitive word order")
         << u"b A C"_s << NoLengthFilter()
-        << QStringList {u"C|1|33.3333|1"_s, u"b|1|33.3333|2"_s, u"A|1|33.3333|3"_s};
-    QTest::newRow("all too short") << u"a b c"_s << defaults << QStringList {};
-    QTest::newRow("separators only") << u"... ,,,"_s << defaults << QStringList {};
-    QTest::newRow("empty") << QString() << defaults << QStringList {};
+        << QStringList{u"C|1|33.3333|1"_s, u"b|1|33.3333|2"_s, u"A|1|33.3333|3"_s};
+    QTest::newRow("all too short") << u"a b c"_s << defaults << QStringList{};
+    QTest::newRow("separators only") << u"... ,,,"_s << defaults << QStringList{};
+    QTest::newRow("empty") << QString() << defaults << QStringList{};
     QTest::newRow("length filter off")
-        << u"a b a"_s << NoLengthFilter() << QStringList {u"a|2|66.6667|1"_s, u"b|1|33.3333|2"_s};
+        << u"a b a"_s << NoLengthFilter() << QStringList{u"a|2|66.6667|1"_s, u"b|1|33.3333|2"_s};
     QTest::newRow("length bounds") << u"a ab abc abcd"_s << Options(2, 3)
-                                   << QStringList {u"abc|1|25.0000|1"_s, u"ab|1|25.0000|2"_s};
+                                   << QStringList{u"abc|1|25.0000|1"_s, u"ab|1|25.0000|2"_s};
     QTest::newRow("exactly four") << u"café cafe tea teas bread"_s << Options(4, 4)
-                                  << QStringList {u"teas|1|20.0000|1"_s, u"café|1|20.0000|2"_s,
-                                                  u"cafe|1|20.0000|3"_s};
+                                  << QStringList{u"teas|1|20.0000|1"_s, u"café|1|20.0000|2"_s,
+                                                 u"cafe|1|20.0000|3"_s};
     QTest::newRow("length in characters, not code units")
         << u"x\U0001F600 x\U0001F600 \U0001F600 \U0001F600\U0001F600\U0001F600"_s << Options(2, 3)
-        << QStringList {u"x\U0001F600|2|50.0000|1"_s,
-                        u"\U0001F600\U0001F600\U0001F600|1|25.0000|2"_s};
+        << QStringList{u"x\U0001F600|2|50.0000|1"_s,
+                       u"\U0001F600\U0001F600\U0001F600|1|25.0000|2"_s};
     QTest::newRow("vowel filter") << u"rhythm BCD été"_s << Options(2, 50, true)
-                                  << QStringList {u"rhythm|1|33.3333|1"_s};
+                                  << QStringList{u"rhythm|1|33.3333|1"_s};
     QTest::newRow("vowel filter, numbers counted")
         << u"rhythm BCD BCD2 by 2011"_s << NumbersCounted(true)
-        << QStringList {u"rhythm|1|20.0000|1"_s, u"by|1|20.0000|2"_s};
+        << QStringList{u"rhythm|1|20.0000|1"_s, u"by|1|20.0000|2"_s};
     QTest::newRow("vowel filter without length filter")
-        << u"y b"_s << NoLengthFilter(true) << QStringList {u"y|1|50.0000|1"_s};
+        << u"y b"_s << NoLengthFilter(true) << QStringList{u"y|1|50.0000|1"_s};
     QTest::newRow("numbers ignored") << u"mp3 2011 abc123"_s << defaults
-                                     << QStringList {u"mp|1|33.3333|1"_s, u"abc|1|33.3333|2"_s};
+                                     << QStringList{u"mp|1|33.3333|1"_s, u"abc|1|33.3333|2"_s};
     QTest::newRow("numbers counted")
         << u"mp3 2011 abc123"_s << NumbersCounted()
-        << QStringList {u"mp3|1|33.3333|1"_s, u"abc123|1|33.3333|2"_s, u"2011|1|33.3333|3"_s};
+        << QStringList{u"mp3|1|33.3333|1"_s, u"abc123|1|33.3333|2"_s, u"2011|1|33.3333|3"_s};
     QTest::newRow("one space separated word")
-        << u"ab,cd"_s << defaults << QStringList {u"cd|1|100.0000|1"_s, u"ab|1|100.0000|2"_s};
+        << u"ab,cd"_s << defaults << QStringList{u"cd|1|100.0000|1"_s, u"ab|1|100.0000|2"_s};
     QTest::newRow("case of non-ASCII letters kept apart")
         << u"Über über über"_s << defaults
-        << QStringList {u"über|2|66.6667|1"_s, u"Über|1|33.3333|2"_s};
+        << QStringList{u"über|2|66.6667|1"_s, u"Über|1|33.3333|2"_s};
 }
 
 void TestWordListLogic::listAllWords()
@@ -234,26 +235,26 @@ void TestWordListLogic::listSeekWords_data()
     QTest::addColumn<QStringList>("seekItems");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("case of A-Z ignored") << u"apple pie, apple tart"_s << QStringList {u"Apple"_s}
-                                         << QStringList {u"apple|2|50.0000|1"_s};
+    QTest::newRow("case of A-Z ignored") << u"apple pie, apple tart"_s << QStringList{u"Apple"_s}
+                                         << QStringList{u"apple|2|50.0000|1"_s};
     QTest::newRow("spelling from the text")
-        << u"tart Apple"_s << QStringList {u"APPLE"_s, u"apple"_s}
-        << QStringList {u"Apple|1|50.0000|1"_s, u"Apple|1|50.0000|2"_s};
-    QTest::newRow("same item twice") << u"apple pie"_s << QStringList {u"pie"_s, u"pie"_s}
-                                     << QStringList {u"pie|1|50.0000|1"_s, u"pie|1|50.0000|2"_s};
+        << u"tart Apple"_s << QStringList{u"APPLE"_s, u"apple"_s}
+        << QStringList{u"Apple|1|50.0000|1"_s, u"Apple|1|50.0000|2"_s};
+    QTest::newRow("same item twice") << u"apple pie"_s << QStringList{u"pie"_s, u"pie"_s}
+                                     << QStringList{u"pie|1|50.0000|1"_s, u"pie|1|50.0000|2"_s};
     QTest::newRow("short words and numbers count")
-        << u"a 2011"_s << QStringList {u"a"_s, u"2011"_s}
-        << QStringList {u"a|1|50.0000|1"_s, u"2011|1|50.0000|2"_s};
+        << u"a 2011"_s << QStringList{u"a"_s, u"2011"_s}
+        << QStringList{u"a|1|50.0000|1"_s, u"2011|1|50.0000|2"_s};
     QTest::newRow("item order does not matter")
-        << u"a b b"_s << QStringList {u"a"_s, u"b"_s}
-        << QStringList {u"b|2|66.6667|1"_s, u"a|1|33.3333|2"_s};
+        << u"a b b"_s << QStringList{u"a"_s, u"b"_s}
+        << QStringList{u"b|2|66.6667|1"_s, u"a|1|33.3333|2"_s};
     QTest::newRow("non-ASCII letters match exactly")
-        << u"über Über Über"_s << QStringList {u"ÜBER"_s, u"ubers"_s}
-        << QStringList {u"Über|2|66.6667|1"_s};
+        << u"über Über Über"_s << QStringList{u"ÜBER"_s, u"ubers"_s}
+        << QStringList{u"Über|2|66.6667|1"_s};
     QTest::newRow("whole item compared")
         << u"apple pie, pie"_s
-        << QStringList {u"apple pie"_s, u"pie,"_s, QString(), u"pi"_s, u"pies"_s} << QStringList {};
-    QTest::newRow("no match") << u"apple"_s << QStringList {u"pear"_s} << QStringList {};
+        << QStringList{u"apple pie"_s, u"pie,"_s, QString(), u"pi"_s, u"pies"_s} << QStringList{};
+    QTest::newRow("no match") << u"apple"_s << QStringList{u"pear"_s} << QStringList{};
 }
 
 void TestWordListLogic::listSeekWords()
@@ -317,12 +318,12 @@ void TestWordListLogic::stopLeavesEarlierWords_data()
     QTest::addColumn<QStringList>("tally");
 
     // The text is "aa BB Aa cc bb": five words, then the empty sixth request.
-    QTest::newRow("first request") << 1 << QStringList {};
-    QTest::newRow("second request") << 2 << QStringList {u"aa|1"_s};
-    QTest::newRow("third request") << 3 << QStringList {u"aa|1"_s, u"BB|1"_s};
-    QTest::newRow("fourth request") << 4 << QStringList {u"Aa|2"_s, u"BB|1"_s};
-    QTest::newRow("fifth request") << 5 << QStringList {u"Aa|2"_s, u"BB|1"_s, u"cc|1"_s};
-    QTest::newRow("final empty request") << 6 << QStringList {u"Aa|2"_s, u"bb|2"_s, u"cc|1"_s};
+    QTest::newRow("first request") << 1 << QStringList{};
+    QTest::newRow("second request") << 2 << QStringList{u"aa|1"_s};
+    QTest::newRow("third request") << 3 << QStringList{u"aa|1"_s, u"BB|1"_s};
+    QTest::newRow("fourth request") << 4 << QStringList{u"Aa|2"_s, u"BB|1"_s};
+    QTest::newRow("fifth request") << 5 << QStringList{u"Aa|2"_s, u"BB|1"_s, u"cc|1"_s};
+    QTest::newRow("final empty request") << 6 << QStringList{u"Aa|2"_s, u"bb|2"_s, u"cc|1"_s};
 }
 
 void TestWordListLogic::stopLeavesEarlierWords()
@@ -346,8 +347,8 @@ void TestWordListLogic::onlyLettersAToZFold()
     const QString text = u"x! X! x\u0001 x\u0001 a0 a\u0010 \u00DF \u00FF éa Éa"_s;
     const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
     QCOMPARE(TallyRows(tally.entries()),
-             (QStringList {u"X!|2"_s, u"x\u0001|2"_s, u"a0|1"_s, u"a\u0010|1"_s, u"\u00DF|1"_s,
-                           u"\u00FF|1"_s, u"éa|1"_s, u"Éa|1"_s}));
+             (QStringList{u"X!|2"_s, u"x\u0001|2"_s, u"a0|1"_s, u"a\u0010|1"_s, u"\u00DF|1"_s,
+                          u"\u00FF|1"_s, u"éa|1"_s, u"Éa|1"_s}));
 }
 
 void TestWordListLogic::manyDistinctWords()
@@ -364,7 +365,7 @@ void TestWordListLogic::manyDistinctWords()
         expected.append(word.toUpper() + u"|2"_s);
     QCOMPARE(TallyRows(tally.entries()), expected);
     QCOMPARE(TallyRows(SelectSeekWords(tally, {u"w0"_s, u"W2999"_s, u"w3000"_s, u"w1234"_s})),
-             (QStringList {u"W0|2"_s, u"W2999|2"_s, u"W1234|2"_s}));
+             (QStringList{u"W0|2"_s, u"W2999|2"_s, u"W1234|2"_s}));
 }
 
 void TestWordListLogic::wordFilter_data()
@@ -409,18 +410,18 @@ void TestWordListLogic::sortByWord_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("sorted");
 
-    QTest::newRow("case ignored") << QStringList {u"b"_s, u"A"_s, u"C"_s, u"apple"_s}
-                                  << QStringList {u"A"_s, u"apple"_s, u"b"_s, u"C"_s};
+    QTest::newRow("case ignored") << QStringList{u"b"_s, u"A"_s, u"C"_s, u"apple"_s}
+                                  << QStringList{u"A"_s, u"apple"_s, u"b"_s, u"C"_s};
     QTest::newRow("equal keys keep their order, lower first")
-        << QStringList {u"b"_s, u"B"_s, u"a"_s, u"A"_s}
-        << QStringList {u"a"_s, u"A"_s, u"b"_s, u"B"_s};
+        << QStringList{u"b"_s, u"B"_s, u"a"_s, u"A"_s}
+        << QStringList{u"a"_s, u"A"_s, u"b"_s, u"B"_s};
     QTest::newRow("equal keys keep their order, upper first")
-        << QStringList {u"B"_s, u"b"_s, u"A"_s, u"a"_s}
-        << QStringList {u"A"_s, u"a"_s, u"B"_s, u"b"_s};
+        << QStringList{u"B"_s, u"b"_s, u"A"_s, u"a"_s}
+        << QStringList{u"A"_s, u"a"_s, u"B"_s, u"b"_s};
     QTest::newRow("accent after the base letters")
-        << QStringList {u"ezz"_s, u"été"_s, u"etc"_s} << QStringList {u"etc"_s, u"été"_s, u"ezz"_s};
-    QTest::newRow("digits first") << QStringList {u"mp3"_s, u"2011"_s, u"abc123"_s}
-                                  << QStringList {u"2011"_s, u"abc123"_s, u"mp3"_s};
+        << QStringList{u"ezz"_s, u"été"_s, u"etc"_s} << QStringList{u"etc"_s, u"été"_s, u"ezz"_s};
+    QTest::newRow("digits first") << QStringList{u"mp3"_s, u"2011"_s, u"abc123"_s}
+                                  << QStringList{u"2011"_s, u"abc123"_s, u"mp3"_s};
 }
 
 void TestWordListLogic::sortByWord()
@@ -437,6 +438,20 @@ void TestWordListLogic::sortByWord()
     for (const WordCount &entry : entries)
         result.append(entry.word.toString());
     QCOMPARE(result, sorted);
+}
+
+void TestWordListLogic::sortByWordIgnoresCaseInTheCLocale()
+{
+    std::vector<WordCount> entries;
+    const QStringList words{u"Paste"_s, u"file"_s, u"open"_s, u"Zebra"_s};
+    for (const QString &word : words)
+        entries.push_back({word, 1});
+    SortByWord(entries, WordCollation(QLocale::c()));
+
+    QStringList result;
+    for (const WordCount &entry : entries)
+        result.append(entry.word.toString());
+    QCOMPARE(result, QStringList({u"file"_s, u"open"_s, u"Paste"_s, u"Zebra"_s}));
 }
 
 void TestWordListLogic::formatShare_data()
@@ -478,7 +493,7 @@ void TestWordListLogic::sharesOfAGermanRun()
     // decimal comma and without the German group separator.
     ResultsGrid grid;
     ListWords(grid, QStringList(12, u"ab"_s).join(u','), {});
-    QCOMPARE(DataRows(grid), QStringList {u"ab|12|1200,0000|1"_s});
+    QCOMPARE(DataRows(grid), QStringList{u"ab|12|1200,0000|1"_s});
 }
 
 void TestWordListLogic::sortGridNumeric_data()
@@ -491,24 +506,24 @@ void TestWordListLogic::sortGridNumeric_data()
     const QString title = u"Word|Frequency|%|Rank"_s;
 
     QTest::newRow("whole rows move")
-        << QStringList {title, u"a|3|30.0000|1"_s, u"b|1|10.0000|2"_s, u"c|2|20.0000|3"_s} << 1
-        << QStringList {title, u"b|1|10.0000|2"_s, u"c|2|20.0000|3"_s, u"a|3|30.0000|1"_s};
-    QTest::newRow("stable") << QStringList {title, u"a|2||"_s, u"b|1||"_s, u"c|2||"_s, u"d|1||"_s}
+        << QStringList{title, u"a|3|30.0000|1"_s, u"b|1|10.0000|2"_s, u"c|2|20.0000|3"_s} << 1
+        << QStringList{title, u"b|1|10.0000|2"_s, u"c|2|20.0000|3"_s, u"a|3|30.0000|1"_s};
+    QTest::newRow("stable") << QStringList{title, u"a|2||"_s, u"b|1||"_s, u"c|2||"_s, u"d|1||"_s}
                             << 1
-                            << QStringList {title, u"b|1||"_s, u"d|1||"_s, u"a|2||"_s, u"c|2||"_s};
+                            << QStringList{title, u"b|1||"_s, u"d|1||"_s, u"a|2||"_s, u"c|2||"_s};
     QTest::newRow("numeric, not text order")
-        << QStringList {title, u"a|||10"_s, u"b|||9"_s, u"c|||+3"_s, u"d|||-5"_s, u"e|||007"_s} << 3
-        << QStringList {title, u"d|||-5"_s, u"c|||+3"_s, u"e|||007"_s, u"b|||9"_s, u"a|||10"_s};
-    QTest::newRow("limits") << QStringList {title, u"a|9223372036854775807||"_s,
-                                            u"b|-9223372036854775808||"_s, u"c|0||"_s}
+        << QStringList{title, u"a|||10"_s, u"b|||9"_s, u"c|||+3"_s, u"d|||-5"_s, u"e|||007"_s} << 3
+        << QStringList{title, u"d|||-5"_s, u"c|||+3"_s, u"e|||007"_s, u"b|||9"_s, u"a|||10"_s};
+    QTest::newRow("limits") << QStringList{title, u"a|9223372036854775807||"_s,
+                                           u"b|-9223372036854775808||"_s, u"c|0||"_s}
                             << 1
-                            << QStringList {title, u"b|-9223372036854775808||"_s, u"c|0||"_s,
-                                            u"a|9223372036854775807||"_s};
-    QTest::newRow("word column of numbers") << QStringList {title, u"20|||"_s, u"3|||"_s} << 0
-                                            << QStringList {title, u"3|||"_s, u"20|||"_s};
-    QTest::newRow("one data row") << QStringList {title, u"x|1|1|1"_s} << 1
-                                  << QStringList {title, u"x|1|1|1"_s};
-    QTest::newRow("title row only") << QStringList {title} << 1 << QStringList {title};
+                            << QStringList{title, u"b|-9223372036854775808||"_s, u"c|0||"_s,
+                                           u"a|9223372036854775807||"_s};
+    QTest::newRow("word column of numbers") << QStringList{title, u"20|||"_s, u"3|||"_s} << 0
+                                            << QStringList{title, u"3|||"_s, u"20|||"_s};
+    QTest::newRow("one data row") << QStringList{title, u"x|1|1|1"_s} << 1
+                                  << QStringList{title, u"x|1|1|1"_s};
+    QTest::newRow("title row only") << QStringList{title} << 1 << QStringList{title};
 }
 
 void TestWordListLogic::sortGridNumeric()
@@ -530,7 +545,7 @@ void TestWordListLogic::sortGridNumericRejects_data()
     const QString title = u"|||"_s;
     // The bad key comes last, after rows that a sort would have moved already.
     const auto withLast = [&](const QString &key) {
-        return QStringList {title, u"b|3||"_s, u"a|2||"_s, u"c|1||"_s, u"x|"_s + key + u"||"_s};
+        return QStringList{title, u"b|3||"_s, u"a|2||"_s, u"c|1||"_s, u"x|"_s + key + u"||"_s};
     };
     QTest::newRow("letters") << withLast(u"x"_s) << u"\"x\" is an invalid integer"_s;
     QTest::newRow("empty") << withLast(QString()) << u"\"\" is an invalid integer"_s;

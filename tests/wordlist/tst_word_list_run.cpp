@@ -102,10 +102,10 @@ void TestWordListRun::useSeekList(const QStringList &items)
 void TestWordListRun::initialTextListsSevenWords()
 {
     clickList();
-    QCOMPARE(rows(), QStringList({u"write|1|12.5000|1"_s, u"text|1|12.5000|2"_s,
-                                  u"Paste|1|12.5000|3"_s, u"or|1|12.5000|4"_s,
-                                  u"open|1|12.5000|5"_s, u"here|1|12.5000|6"_s,
-                                  u"file|1|12.5000|7"_s}));
+    QCOMPARE(rows(),
+             QStringList({u"write|1|12.5000|1"_s, u"text|1|12.5000|2"_s, u"Paste|1|12.5000|3"_s,
+                          u"or|1|12.5000|4"_s, u"open|1|12.5000|5"_s, u"here|1|12.5000|6"_s,
+                          u"file|1|12.5000|7"_s}));
     QCOMPARE(m_form->Panel1->text(), u"space separated words: 8"_s);
     QCOMPARE(m_form->focusWidget(), m_form->Memo1);
     QVERIFY(m_services->messages.isEmpty());
@@ -140,9 +140,9 @@ void TestWordListRun::allWordsModeReadsTheConfigurePage_data()
 
     QTest::newRow("numbers ignored") << u"mp3 2011 abc123"_s << u"2"_s << u"50"_s << true << false
                                      << QStringList({u"mp|1|33.3333|1"_s, u"abc|1|33.3333|2"_s});
-    QTest::newRow("numbers kept")
-            << u"mp3 2011 abc123"_s << u"2"_s << u"50"_s << false << false
-            << QStringList({u"mp3|1|33.3333|1"_s, u"abc123|1|33.3333|2"_s, u"2011|1|33.3333|3"_s});
+    QTest::newRow("numbers kept") << u"mp3 2011 abc123"_s << u"2"_s << u"50"_s << false << false
+                                  << QStringList({u"mp3|1|33.3333|1"_s, u"abc123|1|33.3333|2"_s,
+                                                  u"2011|1|33.3333|3"_s});
     QTest::newRow("exact length") << u"café tree cat fork"_s << u"4"_s << u"4"_s << true << false
                                   << QStringList({u"tree|1|25.0000|1"_s, u"fork|1|25.0000|2"_s,
                                                   u"café|1|25.0000|3"_s});
@@ -242,8 +242,9 @@ void TestWordListRun::seekModeListsSeekWordsOnly()
     setText(u"a 2011 apple pie, Apple tart"_s);
     useSeekList({u"APPLE"_s, u"2011"_s, u"a"_s, u"2011"_s});
     clickList();
-    QCOMPARE(rows(), QStringList({u"Apple|2|33.3333|1"_s, u"a|1|16.6667|2"_s,
-                                  u"2011|1|16.6667|3"_s, u"2011|1|16.6667|4"_s}));
+    QCOMPARE(rows(),
+             QStringList({u"Apple|2|33.3333|1"_s, u"a|1|16.6667|2"_s, u"2011|1|16.6667|3"_s,
+                          u"2011|1|16.6667|4"_s}));
     QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
     QVERIFY(m_services->messages.isEmpty());
 }
@@ -293,8 +294,9 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     });
     clickList();
     // Word 5 (the second alpha) was in hand and is not counted; shares use the whole text.
-    QCOMPARE(rows(), QStringList({u"gamma|1|16.6667|1"_s, u"delta|1|16.6667|2"_s,
-                                  u"beta|1|16.6667|3"_s, u"alpha|1|16.6667|4"_s}));
+    QCOMPARE(rows(),
+             QStringList({u"gamma|1|16.6667|1"_s, u"delta|1|16.6667|2"_s, u"beta|1|16.6667|3"_s,
+                          u"alpha|1|16.6667|4"_s}));
     QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
     QVERIFY(!m_form->Button7->isVisible());
 
@@ -347,8 +349,9 @@ void TestWordListRun::runCountsTheTextAsItWasAtTheStart()
         }
     });
     clickList();
-    QCOMPARE(rows(), QStringList({u"third|1|33.3333|1"_s, u"second|1|33.3333|2"_s,
-                                  u"first|1|33.3333|3"_s}));
+    QCOMPARE(
+        rows(),
+        QStringList({u"third|1|33.3333|1"_s, u"second|1|33.3333|2"_s, u"first|1|33.3333|3"_s}));
 }
 
 void TestWordListRun::noBreakSpaceBelongsToTheWord()

@@ -13,7 +13,6 @@
 #include "wordlist/word_list_page.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -202,10 +201,12 @@ void TForm1::runSeekList()
 {
     CancelRequested = false;
     const QStringList seekItems = TabSheet1->seekItems();
-    if (seekItems.isEmpty())
+    if (seekItems.isEmpty()) {
         m_services.showPlainMessage(u"\"Seek List\" is empty"_s);
+        return;
+    }
     const QString text = TextAreaContent(*Memo1);
-    if (text.isEmpty() || seekItems.isEmpty())
+    if (text.isEmpty())
         return;
     listWords(text, WordSeparators, std::nullopt, &seekItems);
 }
@@ -219,15 +220,10 @@ void TForm1::listWords(const QString &text, const SeparatorSet &separators,
     const WordTally tally
         = CountWords(text, separators, options, [this] { return m_progress->step(); });
 
-    std::vector<WordCount> entries
-        = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
-    if (seekItems && entries.empty()) {
-        // No seek word occurs: the table is emptied and the status stays.
-        TabSheet2->results()->update([](ResultsGrid &grid) { grid.clearCells(); });
-        return;
-    }
-    SortByWord(entries, WordCollation(QLocale()));
-    TabSheet2->results()->update(
-        [&](ResultsGrid &grid) { FillResultsTable(grid, entries, spaceWords, QLocale()); });
-    setStatus(u"space separated words: "_s + QString::number(spaceWords));
+    bool listed = false;
+    TabSheet2->results()->update([&](ResultsGrid &grid) {
+        listed = WriteWordList(grid, tally, seekItems, spaceWords, QLocale());
+    });
+    if (listed)
+        setStatus(u"space separated words: "_s + QString::number(spaceWords));
 }

@@ -73,3 +73,17 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
         sorted.push_back(entries[i]);
     entries = std::move(sorted);
 }
+
+bool WriteWordList(ResultsGrid &grid, const WordTally &tally, const QStringList *seekItems,
+                   qint64 shareBase, const QLocale &locale)
+{
+    std::vector<WordCount> entries
+        = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
+    if (seekItems && entries.empty()) {
+        grid.clearCells();
+        return false;
+    }
+    SortByWord(entries, WordCollation(locale));
+    FillResultsTable(grid, entries, shareBase, locale);
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wordlist/results_grid.h"
 #include "wordlist/word_extraction.h"
 #include "wordlist/word_tally.h"
 
@@ -43,3 +44,10 @@ QCollator WordCollation(const QLocale &locale);
 
 // Stable sort by word in ascending order of the collation (which ignores letter case).
 void SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
+
+// Writes a run's result into the table: the tally's entries, or in seek-list mode (seek items
+// given) the selected seek words, sorted by word and filled in with their shares of the share
+// base. When no seek word occurs the table is only emptied and false is returned: the status
+// keeps its text then.
+bool WriteWordList(ResultsGrid &grid, const WordTally &tally, const QStringList *seekItems,
+                   qint64 shareBase, const QLocale &locale);

@@ -94,21 +94,13 @@ void ListWords(ResultsGrid &grid, const QString &text, const WordListOptions &op
     const qsizetype spaceWords = SpaceSeparatedWordCount(text);
     if (seekItems) {
         const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
-        std::vector<WordCount> entries = SelectSeekWords(tally, *seekItems);
-        if (entries.empty()) {
-            grid.clearCells();
-            return;
-        }
-        SortByWord(entries, WordCollation(QLocale()));
-        FillResultsTable(grid, entries, spaceWords, QLocale());
+        WriteWordList(grid, tally, &*seekItems, spaceWords, QLocale());
         return;
     }
     const SeparatorSet &separators
         = options.ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators;
     const WordTally tally = CountWords(text, separators, options, NeverStop);
-    std::vector<WordCount> entries = tally.entries();
-    SortByWord(entries, WordCollation(QLocale()));
-    FillResultsTable(grid, entries, spaceWords, QLocale());
+    WriteWordList(grid, tally, nullptr, spaceWords, QLocale());
 }
 
 ResultsGrid GridOf(const QStringList &rows)

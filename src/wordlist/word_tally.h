@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -48,12 +50,13 @@ public:
     const std::vector<WordCount> &entries() const { return m_entries; }
 
 private:
-    // Open addressing with linear probing; a slot keeps the full hash so that most
-    // mismatches are settled without reading the text.
+    // Open addressing with linear probing. A slot is small, so that the table of a large
+    // vocabulary stays in the cache; it keeps 32 bits of the hash, so that most mismatches
+    // are settled without reading the word.
     struct Slot
     {
-        std::uint64_t hash = 0;
-        std::size_t entry = 0; // index + 1; 0 marks an empty slot
+        std::uint32_t hashTag = 0;
+        std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
     };
 
     // Each entry's first spelling, kept together: comparing with it stays in the cache,
@@ -80,7 +83,7 @@ template<class Admit> void WordTally::count(QStringView word, std::uint64_t hash
         const Slot &candidate = m_slots[slot];
         if (candidate.entry == 0)
             break;
-        if (candidate.hash != hash)
+        if (candidate.hashTag != std::uint32_t(hash >> 32))
             continue;
         if (FoldedWordEqual(key(candidate.entry - 1), word)) {
             WordCount &entry = m_entries[candidate.entry - 1];

@@ -47,6 +47,7 @@ private slots:
     void seekWordMissingEmptiesTableAndKeepsStatus();
     void progressShowsDuringTheRunOnly();
     void cancelAtWordKListsTheWordsBefore();
+    void exitDuringRunStopsIt_data();
     void exitDuringRunStopsIt();
     void secondRunCannotStartDuringARun();
     void runCountsTheTextAsItWasAtTheStart();
@@ -306,17 +307,29 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     QCOMPARE(rows().first(), u"alpha|2|33.3333|1"_s);
 }
 
+void TestWordListRun::exitDuringRunStopsIt_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("File, Exit") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestWordListRun::exitDuringRunStopsIt()
 {
+    QFETCH(bool, closeWindow);
     setText(u"one two three"_s);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
     progress.setStepObserver([&](qint64 word) {
-        if (word == 2)
+        if (word != 2)
+            return;
+        if (closeWindow)
+            m_form->close();
+        else
             m_form->mainMenu().MenuItem11->trigger();
     });
     clickList();
-    QCOMPARE(m_services->quitRequests, 1);
+    QCOMPARE(m_services->quitRequests, closeWindow ? 0 : 1);
     QCOMPARE(rows(), QStringList({u"one|1|33.3333|1"_s}));
     QVERIFY(m_services->messages.isEmpty());
 }

@@ -51,7 +51,6 @@ public:
     bool CancelRequested = false;
 
     const MainMenu &mainMenu() const { return *m_mainMenu; }
-    const PopupMenu &popupMenu() const { return *m_popupMenu; }
     RunProgress &runProgress() { return *m_progress; }
 
     void Button5Click();

@@ -108,10 +108,8 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
     for (auto _ : state) {
         const qsizetype spaceWords = SpaceSeparatedWordCount(text->text);
         const WordTally tally = CountAllWords(text->text);
-        std::vector<WordCount> entries = tally.entries();
-        SortByWord(entries, WordCollation(locale));
         ResultsGrid grid;
-        FillResultsTable(grid, entries, spaceWords, locale);
+        WriteWordList(grid, tally, nullptr, spaceWords, locale);
         rows = grid.RowCount();
         benchmark::DoNotOptimize(rows);
     }

@@ -30,7 +30,7 @@ void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
         // The file is read before anything changes; its text goes into the area in one step.
         const TextFileContent content = ReadTextFile(*path);
         invalidCharacters = content.text.isEmpty() || content.cutAtNul;
-        memo.setPlainText(content.text);
+        SetTextAreaContent(memo, content.text);
     }
     pathBox.setText(*path);
     pathBox.show();

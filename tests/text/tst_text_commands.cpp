@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void openShowsTheTextAndThePath();
     void openWithInvalidCharacters_data();
     void openWithInvalidCharacters();
+    void scrollBarOnlyForALongText();
     void unreadableFileKeepsTextAndPath();
     void cancelledOpenChangesNothing();
     void pasteAtTheCaretOrOverTheSelection_data();
@@ -113,6 +115,8 @@ void TestTextCommands::openShowsTheTextAndThePath()
         click("Button13");
 
     QCOMPARE(text(), u"café\nend\n"_s);
+    QCOMPARE(m_form->Memo1->textCursor().position(), 0);
+    QVERIFY(!m_form->Memo1->document()->isUndoAvailable());
     QVERIFY(m_form->Edit2->isVisible());
     QCOMPARE(m_form->Edit2->text(), path);
     QCOMPARE(m_services->fileDialogs.size(), 1);
@@ -140,6 +144,16 @@ void TestTextCommands::openWithInvalidCharacters()
     QCOMPARE(m_form->Edit2->text(), path);
     QVERIFY(m_form->Edit2->isVisible());
     QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
+}
+
+void TestTextCommands::scrollBarOnlyForALongText()
+{
+    QScrollBar *scrollBar = m_form->Memo1->verticalScrollBar();
+    open(writeFile(u"long.txt"_s, QByteArray("line\n").repeated(200)));
+    QVERIFY(scrollBar->isVisible());
+    open(writeFile(u"short.txt"_s, "line"_ba));
+    QVERIFY(!scrollBar->isVisible());
+    QCOMPARE(m_form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 void TestTextCommands::unreadableFileKeepsTextAndPath()

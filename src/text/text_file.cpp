@@ -29,8 +29,12 @@ QString decode(QByteArrayView bytes, const TextFileSettings &settings)
         QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
         return decoder(bytes);
     }
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+    // Decoding checks the UTF-8 as it goes: a valid file is read in one pass.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
     return decodeAnsi(bytes, settings.ansiCodePage);
 }
 

@@ -1,6 +1,6 @@
 #include "seeklist/seek_file.h"
+#include "support/file_bytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,8 +25,6 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    static QByteArray contents(const QString &path);
-    static void writeBytes(const QString &path, const QByteArray &bytes);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -35,19 +33,6 @@ void TestSeekFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-QByteArray TestSeekFile::contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void TestSeekFile::writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void TestSeekFile::readsEntries_data()
@@ -75,7 +60,7 @@ void TestSeekFile::readsEntries()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
-    writeBytes(path(u"list.seek"_s), bytes);
+    QVERIFY(WriteFileBytes(path(u"list.seek"_s), bytes));
     QCOMPARE(ReadSeekFile(path(u"list.seek"_s)), entries);
 }
 
@@ -94,7 +79,7 @@ void TestSeekFile::writesExactBytes()
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, bytes);
     WriteSeekFile(path(u"list.seek"_s), entries);
-    QCOMPARE(contents(path(u"list.seek"_s)), bytes);
+    QCOMPARE(FileBytes(path(u"list.seek"_s)), bytes);
 }
 
 void TestSeekFile::savedListOpensAsItWas()

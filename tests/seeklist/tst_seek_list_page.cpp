@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 #include "seeklist/seek_list_page.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 #include "support/test_locale.h"
 #include "web/product_site.h"
 #include "wordlist/results_table.h"
@@ -56,8 +57,6 @@ private:
     void add(const QString &text);
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void open(const QString &file);
-    static void writeBytes(const QString &path, const QByteArray &bytes);
-    static QByteArray contents(const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeServices *m_services = nullptr;
@@ -98,19 +97,6 @@ void TestSeekListPage::open(const QString &file)
 {
     m_services->fileAnswers.append(file);
     click(m_page->Button1);
-}
-
-void TestSeekListPage::writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray TestSeekListPage::contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void TestSeekListPage::layout_data()
@@ -211,7 +197,7 @@ void TestSeekListPage::removeWithoutSelectionWarns()
 
 void TestSeekListPage::removeAllEmptiesListAndFileName()
 {
-    writeBytes(path(u"a.seek"_s), "a\r\nb\r\n");
+    QVERIFY(WriteFileBytes(path(u"a.seek"_s), "a\r\nb\r\n"));
     open(path(u"a.seek"_s));
     QCOMPARE(m_page->Edit3->text(), path(u"a.seek"_s));
 
@@ -224,8 +210,8 @@ void TestSeekListPage::removeAllEmptiesListAndFileName()
 void TestSeekListPage::openReplacesTheList()
 {
     add(u"typed"_s);
-    writeBytes(path(u"first.seek"_s), "a\r\n\r\nb\n");
-    writeBytes(path(u"second.seek"_s), "c");
+    QVERIFY(WriteFileBytes(path(u"first.seek"_s), "a\r\n\r\nb\n"));
+    QVERIFY(WriteFileBytes(path(u"second.seek"_s), "c"));
 
     open(path(u"first.seek"_s));
     QCOMPARE(entries(), (QStringList{u"a"_s, QString(), u"b"_s}));
@@ -259,7 +245,7 @@ void TestSeekListPage::openFailureKeepsTheList()
     QFETCH(bool, cancel);
     QFETCH(QString, message);
     QFETCH(QString, error);
-    writeBytes(path(u"list.seek"_s), "a\r\n");
+    QVERIFY(WriteFileBytes(path(u"list.seek"_s), "a\r\n"));
     open(path(u"list.seek"_s));
 
     const QString missing = path(u"missing.seek"_s);
@@ -285,7 +271,7 @@ void TestSeekListPage::saveWritesTheList()
     click(m_page->Button9);
 
     const QString saved = path(u"words.seek"_s);
-    QCOMPARE(contents(saved), QByteArray("a\r\n\r\ncaf\xc3\xa9\r\n"));
+    QCOMPARE(FileBytes(saved), QByteArray("a\r\n\r\ncaf\xc3\xa9\r\n"));
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + saved});
     QCOMPARE(m_page->Edit3->text(), u"shown"_s);
     const FileDialogRequest &request = m_services->fileDialogs.constFirst();
@@ -297,7 +283,7 @@ void TestSeekListPage::saveWritesTheList()
     click(m_page->Button10);
     m_services->fileAnswers.append(saved);
     click(m_page->Button9);
-    QCOMPARE(contents(saved), QByteArray());
+    QCOMPARE(FileBytes(saved), QByteArray());
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
 
@@ -317,14 +303,14 @@ void TestSeekListPage::saveFailure()
     QFETCH(QString, message);
     QFETCH(QString, error);
     const QString target = path(u"list.seek"_s);
-    writeBytes(target, "old\r\n");
+    QVERIFY(WriteFileBytes(target, "old\r\n"));
     QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     add(u"new"_s);
     if (!cancel)
         m_services->fileAnswers.append(target);
     click(m_page->Button9);
 
-    QCOMPARE(contents(target), QByteArray("old\r\n"));
+    QCOMPARE(FileBytes(target), QByteArray("old\r\n"));
     QCOMPARE(m_services->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_services->errorBoxes,
              error.isEmpty() ? QStringList() : QStringList{ErrorBoxText(error.arg(target))});
@@ -349,7 +335,7 @@ void TestSeekListPage::seekListRunUsesTheBuiltList()
     click(m_form->TabSheet2->Button18);
     QCOMPARE(m_form->PageControl1->currentWidget(), m_page);
 
-    writeBytes(path(u"fruit.seek"_s), "apple\r\n\r\n2011\r\n");
+    QVERIFY(WriteFileBytes(path(u"fruit.seek"_s), "apple\r\n\r\n2011\r\n"));
     open(path(u"fruit.seek"_s));
     add(u"TART"_s);
     add(u"pie"_s);

@@ -35,8 +35,9 @@ QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, i
     auto *box = PlaceControl<QComboBox>(parent, name, geometry);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    // A typed text stays exactly as typed: no completion, and leaving the box or pressing Enter
-    // is no pick of an item, so no select handler runs for it.
+    // A typed text stays exactly as typed, without completion. QComboBox itself takes the end of
+    // editing (Enter, or leaving the box) for a choice of the item of that text and reports it
+    // as activated; cutting that connection leaves activated to real picks from the list.
     box->setCompleter(nullptr);
     QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     for (int value = first; value <= last; ++value)

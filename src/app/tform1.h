@@ -57,6 +57,10 @@ public:
     void Button7Click();
     void MenuItem11Click();
     void PageControl1Change(int index);
+    void Button16Click();
+    void Button18Click();
+    void Button24Click();
+    void Button26Click();
 
     // Shows a text in the status panel; screen readers read it as the panel's description.
     void setStatus(const QString &text);

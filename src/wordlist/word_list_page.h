@@ -8,6 +8,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class ResultsTable;
+class Services;
 
 // The Word List page: the "Options" group, "<< List! >>", the results table with its sort
 // buttons above and its save, copy and clear buttons below.
@@ -16,9 +17,16 @@ class WordListPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit WordListPage(QWidget *parent = nullptr);
+    explicit WordListPage(Services &services, QWidget *parent = nullptr);
 
     ResultsTable *results() const { return m_results; }
+
+    // The sorts do nothing while the first data row's key cell is empty.
+    void Button12Click();
+    void Button15Click();
+    void Button25Click();
+    void Button17Click();
+    void Button6Click();
 
     QGroupBox *RadioGroup1;
     QRadioButton *RadioButton1;
@@ -39,6 +47,11 @@ public:
 
 private:
     void createResultsView();
+    void connectHandlers();
 
+    bool firstKeyEmpty(int column) const;
+    void sortNumeric(int keyColumn, int sortColumn);
+
+    Services &m_services;
     ResultsTable *m_results;
 };

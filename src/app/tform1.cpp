@@ -127,6 +127,10 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem7, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem16, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
+    connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
     connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 }

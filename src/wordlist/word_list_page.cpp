@@ -2,6 +2,7 @@
 
 #include "app/command_guard.h"
 #include "app/control_layout.h"
+#include "app/file_dialogs.h"
 #include "app/services.h"
 #include "wordlist/grid_text_sort.h"
 #include "wordlist/results_export.h"
@@ -141,7 +142,10 @@ void WordListPage::connectHandlers()
     connect(Button15, &QPushButton::clicked, this, &WordListPage::Button15Click);
     connect(Button25, &QPushButton::clicked, this, &WordListPage::Button25Click);
     connect(Button17, &QPushButton::clicked, this, &WordListPage::Button17Click);
+    connect(Button19, &QPushButton::clicked, this, &WordListPage::Button19Click);
     connect(Button6, &QPushButton::clicked, this, &WordListPage::Button6Click);
+    connect(Button4, &QPushButton::clicked, this, &WordListPage::Button4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &WordListPage::BitBtn1Click);
 }
 
 bool WordListPage::firstKeyEmpty(int column) const
@@ -184,7 +188,34 @@ void WordListPage::Button17Click()
     sortNumeric(ResultsGrid::RankColumn, ResultsGrid::RankColumn);
 }
 
+void WordListPage::Button19Click()
+{
+    m_services.setClipboardText(ResultsClipboardText(m_results->grid()));
+}
+
 void WordListPage::Button6Click()
 {
     m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
+}
+
+void WordListPage::saveResults(const FileKind &kind,
+                               void (*write)(const ResultsGrid &grid, const QString &path))
+{
+    RunCommand(m_services, [&] {
+        const std::optional<QString> path = AskSaveFileName(m_services, kind);
+        if (!path)
+            return;
+        write(m_results->grid(), *path);
+        ShowFileSaved(m_services, *path);
+    });
+}
+
+void WordListPage::Button4Click()
+{
+    saveResults({u"Text file"_s, u"txt"_s}, WriteGridTxt);
+}
+
+void WordListPage::BitBtn1Click()
+{
+    saveResults({u"Excel csv"_s, u"csv"_s}, WriteGridCsv);
 }

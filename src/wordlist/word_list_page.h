@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QGroupBox;
+class ResultsGrid;
+struct FileKind;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -26,7 +28,10 @@ public:
     void Button15Click();
     void Button25Click();
     void Button17Click();
+    void Button19Click();
     void Button6Click();
+    void Button4Click();
+    void BitBtn1Click();
 
     QGroupBox *RadioGroup1;
     QRadioButton *RadioButton1;
@@ -51,6 +56,8 @@ private:
 
     bool firstKeyEmpty(int column) const;
     void sortNumeric(int keyColumn, int sortColumn);
+    void saveResults(const FileKind &kind,
+                     void (*write)(const ResultsGrid &grid, const QString &path));
 
     Services &m_services;
     ResultsTable *m_results;

@@ -40,6 +40,8 @@ private slots:
     void invalidNumberStopsTheSort();
     void clearEmptiesEveryCell_data();
     void clearEmptiesEveryCell();
+    void copyPutsTheWholeTableOnTheClipboard_data();
+    void copyPutsTheWholeTableOnTheClipboard();
 
 private:
     WordListPage *page() const { return m_form->TabSheet2; }
@@ -236,6 +238,46 @@ void TestResultsCommands::clearEmptiesEveryCell()
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"Frequency"_s);
     QCOMPARE(m_form->Panel1->text(), status);
     QCOMPARE(m_form->Memo1->toPlainText(), u"changed"_s);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+
+    const QString empty = u"\t\t\t\r\n"_s;
+    QTest::newRow("at start") << u"start"_s
+                              << u"Word\tFrequency\t%\tRank\r\n"_s + empty.repeated(499);
+    QTest::newRow("after a run") << u"run"_s
+                                 << u"\t\t\t\r\n"
+                                    "the\t3\t50.0000\t1\r\n"
+                                    "cat\t2\t33.3333\t2\r\n"
+                                    "dog\t1\t16.6667\t3\r\n"_s;
+    QTest::newRow("after a run and Clear") << u"cleared"_s << empty.repeated(4);
+}
+
+void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+
+    if (state != u"start") {
+        run(u"the cat the dog the cat"_s);
+        if (state == u"cleared")
+            click(u"Button6"_s);
+    }
+    const ResultsGrid before = page()->results()->grid();
+
+    m_services->clipboard = u"old"_s;
+    click(u"Button19"_s);
+    QCOMPARE(m_services->clipboard, text);
+
+    m_services->clipboard = u"old"_s;
+    m_form->mainMenu().MenuItem19->trigger();
+    QCOMPARE(m_services->clipboard, text);
+
+    QVERIFY(page()->results()->grid().rows() == before.rows());
     QVERIFY(m_services->messages.isEmpty());
 }
 

@@ -122,12 +122,5 @@ void SortGridText(ResultsGrid &grid, int column, const QCollator &collation)
     texts.reserve(rows.size() - 1);
     for (std::size_t row = 1; row < rows.size(); ++row)
         texts.push_back(&rows[row][column]);
-    const std::vector<std::size_t> order = ExchangeSortOrder(CollationRanks(texts, collation));
-
-    std::vector<ResultsGrid::Row> sorted;
-    sorted.reserve(rows.size());
-    sorted.push_back(std::move(rows[0]));
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(rows[i + 1]));
-    rows = std::move(sorted);
+    grid.reorderDataRows(ExchangeSortOrder(CollationRanks(texts, collation)));
 }

@@ -163,29 +163,29 @@ void WordListPage::Button12Click()
         [&](ResultsGrid &grid) { SortGridText(grid, ResultsGrid::WordColumn, collation); });
 }
 
-void WordListPage::sortNumeric(int keyColumn, int sortColumn)
+void WordListPage::sortNumeric(int column)
 {
-    if (firstKeyEmpty(keyColumn))
+    if (firstKeyEmpty(column))
         return;
     RunCommand(m_services, [&] {
-        m_results->update([&](ResultsGrid &grid) { SortGridNumeric(grid, sortColumn); });
+        m_results->update([&](ResultsGrid &grid) { SortGridNumeric(grid, column); });
     });
 }
 
 void WordListPage::Button15Click()
 {
-    sortNumeric(ResultsGrid::FrequencyColumn, ResultsGrid::FrequencyColumn);
+    sortNumeric(ResultsGrid::FrequencyColumn);
 }
 
 void WordListPage::Button25Click()
 {
     // Every share is its frequency over the same base: the frequency gives the order of shares.
-    sortNumeric(ResultsGrid::FrequencyColumn, ResultsGrid::FrequencyColumn);
+    sortNumeric(ResultsGrid::FrequencyColumn);
 }
 
 void WordListPage::Button17Click()
 {
-    sortNumeric(ResultsGrid::RankColumn, ResultsGrid::RankColumn);
+    sortNumeric(ResultsGrid::RankColumn);
 }
 
 void WordListPage::Button19Click()

@@ -55,7 +55,7 @@ private:
     void connectHandlers();
 
     bool firstKeyEmpty(int column) const;
-    void sortNumeric(int keyColumn, int sortColumn);
+    void sortNumeric(int column);
     void saveResults(const FileKind &kind,
                      void (*write)(const ResultsGrid &grid, const QString &path));
 

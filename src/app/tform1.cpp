@@ -104,7 +104,7 @@ void TForm1::createPages(QWidget *client)
     PageControl1 = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
     PageControl1->tabBar()->setFont(ArialFont(12, true));
     TabSheet3 = new AllWordsConfigurePage(m_services);
-    TabSheet2 = new WordListPage;
+    TabSheet2 = new WordListPage(m_services);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(u"TabSheet4"_s);
     TabSheet1 = new SeekListPage(m_services);
@@ -127,6 +127,11 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem7, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem16, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
+    connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
+    connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);

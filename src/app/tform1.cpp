@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/run_progress.h"
 #include "app/services.h"
+#include "letters/letter_frequency_page.h"
 #include "seeklist/all_words_configure_page.h"
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
@@ -105,8 +106,7 @@ void TForm1::createPages(QWidget *client)
     PageControl1->tabBar()->setFont(ArialFont(12, true));
     TabSheet3 = new AllWordsConfigurePage;
     TabSheet2 = new WordListPage;
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(u"TabSheet4"_s);
+    TabSheet4 = new LetterFrequencyPage(m_services, *Memo1);
     TabSheet1 = new SeekListPage;
 
     // The two configure pages have tabs without text; screen readers and tooltips name them.
@@ -127,6 +127,8 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button23Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 }
 

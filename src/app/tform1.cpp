@@ -127,6 +127,8 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem20, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button22Click);
     connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
             &LetterFrequencyPage::Button23Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);

@@ -1,6 +1,10 @@
 #include "letters/letter_frequency_page.h"
 
+#include "app/command_guard.h"
 #include "app/control_layout.h"
+#include "app/file_dialogs.h"
+#include "app/file_io.h"
+#include "app/line_ends.h"
 #include "text/text_area.h"
 
 #include <QCheckBox>
@@ -119,6 +123,7 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdi
     connect(Button14, &QPushButton::clicked, this, &LetterFrequencyPage::Button14Click);
     connect(Button20, &QPushButton::clicked, this, &LetterFrequencyPage::Button20Click);
     connect(Button21, &QPushButton::clicked, this, &LetterFrequencyPage::Button21Click);
+    connect(Button22, &QPushButton::clicked, this, &LetterFrequencyPage::Button22Click);
     connect(Button23, &QPushButton::clicked, this, &LetterFrequencyPage::Button23Click);
 }
 
@@ -158,6 +163,20 @@ void LetterFrequencyPage::Button20Click()
 void LetterFrequencyPage::Button21Click()
 {
     setAllClassBoxes(false);
+}
+
+void LetterFrequencyPage::Button22Click()
+{
+    RunCommand(m_services, [this] {
+        const std::optional<QString> path = AskSaveFileName(m_services, {u"Text file"_s, u"txt"_s});
+        if (!path)
+            return;
+        QStringList lines;
+        for (int row = 0; row < ListBox2->count(); ++row)
+            lines.append(ListBox2->item(row)->text());
+        SaveFile(*path, LinesWithCrLf(lines));
+        ShowFileSaved(m_services, *path);
+    });
 }
 
 void LetterFrequencyPage::Button23Click()

@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,10 @@ private slots:
     void countReplacesTheLinesAndKeepsThemAfterEdits();
     void clearEmptiesTheList_data();
     void clearEmptiesTheList();
+    void saveWritesTheLines_data();
+    void saveWritesTheLines();
+    void cancelledSaveWritesNothing();
+    void failedSaveShowsTheErrorOnly();
 
 private:
     LetterFrequencyPage *page() const { return m_form->TabSheet4; }
@@ -42,6 +49,7 @@ private:
     QStringList lines() const;
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void count() { click(page()->Button14); }
+    void countPunctuation();
 
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
@@ -169,6 +177,87 @@ void TestLetterFrequencyPage::clearEmptiesTheList()
     QVERIFY(lines().isEmpty());
     QVERIFY(box("CheckBox35")->isChecked());
     QVERIFY(m_services->messages.isEmpty());
+}
+
+// Three lines: "% = 1", "Spaces = 2", "? = 1".
+void TestLetterFrequencyPage::countPunctuation()
+{
+    m_form->Memo1->setPlainText(u"Why? 100% sure"_s);
+    click(page()->Button21);
+    for (const char *name : {"CheckBox12", "CheckBox13", "CheckBox22"})
+        box(name)->setChecked(true);
+    count();
+}
+
+void TestLetterFrequencyPage::saveWritesTheLines_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray threeLines = "% = 1\r\nSpaces = 2\r\n? = 1\r\n";
+    QTest::newRow("Save List as") << false << false << threeLines;
+    QTest::newRow("Characters Counter, Save as Text") << true << false << threeLines;
+    QTest::newRow("empty list") << false << true << QByteArray();
+}
+
+void TestLetterFrequencyPage::saveWritesTheLines()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, empty);
+    QFETCH(QByteArray, expected);
+
+    countPunctuation();
+    if (empty)
+        click(page()->Button23);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"letters.txt"_s);
+    {
+        // An existing file is replaced whole, without a question.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older and much longer content\r\nof two lines\r\n");
+    }
+    m_services->fileAnswers = {path};
+
+    if (fromMenu) {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
+        m_form->mainMenu().MenuItem20->trigger();
+    } else {
+        click(page()->Button22);
+    }
+
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    QCOMPARE(m_services->fileDialogs.first().filter, u"Text file (*.txt)"_s);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+void TestLetterFrequencyPage::cancelledSaveWritesNothing()
+{
+    countPunctuation();
+    QTemporaryDir folder;
+    click(page()->Button22);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(lines().size(), 3);
+}
+
+void TestLetterFrequencyPage::failedSaveShowsTheErrorOnly()
+{
+    countPunctuation();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"missing/letters.txt"_s);
+    m_services->fileAnswers = {path};
+    click(page()->Button22);
+    QCOMPARE(m_services->errorBoxes.size(), 1);
+    QVERIFY(
+        m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path + u"\"."_s));
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(lines().size(), 3);
 }
 
 QTEST_MAIN(TestLetterFrequencyPage)

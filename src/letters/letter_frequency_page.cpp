@@ -134,6 +134,10 @@ void LetterFrequencyPage::createClassBoxes()
         box->setFont(ArialFont(place.spokenName.isEmpty() ? 11 : 16));
         if (!place.spokenName.isEmpty())
             box->setAccessibleName(place.spokenName);
+        // This style's indicator and gap are wider than the layout's widths allow for: a box
+        // grows to show its whole caption, which still fits its column.
+        box->resize(std::max(place.geometry.width(), box->sizeHint().width()),
+                    place.geometry.height());
         const auto index = std::ranges::find(ClassBoxNames, std::string_view(place.name));
         m_classBoxes[std::distance(ClassBoxNames.begin(), index)] = box;
     }

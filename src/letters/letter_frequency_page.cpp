@@ -61,14 +61,6 @@ const ClassBoxPlace ClassBoxPlaces[] = {
     {"CheckBox35", u" ="_s, {115, 384, 31, 22}, u"Equals sign"_s},
 };
 
-QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
-                         const QRect &geometry)
-{
-    auto *button = PlaceControl<QPushButton>(parent, name, geometry, caption);
-    button->setFont(ArialFont(11));
-    return button;
-}
-
 } // namespace
 
 LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdit &textArea,

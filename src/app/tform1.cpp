@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/run_progress.h"
 #include "app/services.h"
+#include "letters/letter_frequency_page.h"
 #include "seeklist/all_words_configure_page.h"
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
@@ -105,8 +106,7 @@ void TForm1::createPages(QWidget *client)
     PageControl1->tabBar()->setFont(ArialFont(12, true));
     TabSheet3 = new AllWordsConfigurePage(m_services);
     TabSheet2 = new WordListPage(m_services);
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(u"TabSheet4"_s);
+    TabSheet4 = new LetterFrequencyPage(m_services, *Memo1);
     TabSheet1 = new SeekListPage(m_services);
 
     // The two configure pages have tabs without text; screen readers and tooltips name them.
@@ -132,6 +132,10 @@ void TForm1::connectHandlers()
     connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
     connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
     connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
+    connect(m_mainMenu->MenuItem20, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button22Click);
+    connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button23Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);

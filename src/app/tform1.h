@@ -7,6 +7,7 @@
 #include <optional>
 
 class AllWordsConfigurePage;
+class LetterFrequencyPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,7 +45,7 @@ public:
     QTabWidget *PageControl1;
     AllWordsConfigurePage *TabSheet3;
     WordListPage *TabSheet2;
-    QWidget *TabSheet4;
+    LetterFrequencyPage *TabSheet4;
     SeekListPage *TabSheet1;
 
     // Set by Cancel; cleared and tested by a word list run.

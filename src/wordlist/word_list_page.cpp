@@ -42,14 +42,6 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
-QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
-                         const QRect &geometry)
-{
-    auto *button = PlaceControl<QPushButton>(parent, name, geometry, caption);
-    button->setFont(ArialFont(11));
-    return button;
-}
-
 } // namespace
 
 WordListPage::WordListPage(Services &services, QWidget *parent)

@@ -1,9 +1,10 @@
 // The main window on the offscreen platform: a whole "All words" run (the text set in the text
-// area, then a click on the Start button until the table is filled), and opening a text file
-// into the text area and saving it again.
+// area, then a click on the Start button until the table is filled), a letter count, and
+// opening a text file into the text area and saving it again.
 #include "bench_support.h"
 
 #include "app/tform1.h"
+#include "letters/letter_frequency_page.h"
 #include "support/fake_services.h"
 #include "text/text_area.h"
 #include "text/text_file.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -96,6 +98,27 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
         state.SkipWithError("the run left the table empty");
 }
 
+// "<< Count! >>" with every class box ticked, until the list shows its 60 lines.
+void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    Window window;
+    SetTextAreaContent(*window.form.Memo1, text->text);
+    window.form.TabSheet4->Button20Click();
+    QCoreApplication::processEvents();
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.form.TabSheet4->Button14Click();
+        QCoreApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
+    ReportPeakMemory(state);
+    if (window.form.TabSheet4->ListBox2->count() != 60)
+        state.SkipWithError("the count did not list every class");
+}
+
 // Reading and decoding alone, without the window.
 void BM_ReadTextFile(benchmark::State &state, const char *fileName)
 {
@@ -174,6 +197,7 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_WindowSetText", BM_WindowSetText);
     RegisterOnBothTexts("BM_QtSetPlainText", BM_QtSetPlainText);
     RegisterOnBothTexts("BM_WindowRun", BM_WindowRun);
+    RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
     RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
     RegisterOnBothTexts("BM_OpenText", BM_OpenText);
     RegisterOnBothTexts("BM_SaveText", BM_SaveText);

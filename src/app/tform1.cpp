@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/run_progress.h"
 #include "app/services.h"
+#include "letters/letter_frequency_page.h"
 #include "seeklist/all_words_configure_page.h"
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
@@ -104,11 +105,10 @@ void TForm1::createPages(QWidget *client)
 {
     PageControl1 = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
     PageControl1->tabBar()->setFont(ArialFont(12, true));
-    TabSheet3 = new AllWordsConfigurePage;
-    TabSheet2 = new WordListPage;
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(u"TabSheet4"_s);
-    TabSheet1 = new SeekListPage;
+    TabSheet3 = new AllWordsConfigurePage(m_services);
+    TabSheet2 = new WordListPage(m_services);
+    TabSheet4 = new LetterFrequencyPage(m_services, *Memo1);
+    TabSheet1 = new SeekListPage(m_services);
 
     // The two configure pages have tabs without text; screen readers and tooltips name them.
     const int allWords = PageControl1->addTab(TabSheet3, QString());
@@ -134,7 +134,20 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem7, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem16, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
+    connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
+    connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
+    connect(m_mainMenu->MenuItem20, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button22Click);
+    connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button23Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(TabSheet1->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
+    connect(TabSheet3->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
 }
 
 void TForm1::setStatus(const QString &text)
@@ -181,6 +194,32 @@ void TForm1::MenuItem11Click()
 void TForm1::PageControl1Change(int)
 {
     // Changing the page changes nothing but the page shown.
+}
+
+// "Configure" beside "All words": that option, and its settings page.
+void TForm1::Button16Click()
+{
+    TabSheet2->RadioButton1->setChecked(true);
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+// "configure" beside "Seek List": that option, and the seek list page.
+void TForm1::Button18Click()
+{
+    TabSheet2->RadioButton2->setChecked(true);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+// "OK" of the seek list page: back to the Word List page.
+void TForm1::Button24Click()
+{
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+// "OK" of the All Words page: back to the Word List page; it checks and stores nothing.
+void TForm1::Button26Click()
+{
+    PageControl1->setCurrentWidget(TabSheet2);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

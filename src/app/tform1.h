@@ -7,6 +7,7 @@
 #include <optional>
 
 class AllWordsConfigurePage;
+class LetterFrequencyPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,7 +45,7 @@ public:
     QTabWidget *PageControl1;
     AllWordsConfigurePage *TabSheet3;
     WordListPage *TabSheet2;
-    QWidget *TabSheet4;
+    LetterFrequencyPage *TabSheet4;
     SeekListPage *TabSheet1;
 
     // Set by Cancel; cleared and tested by a word list run.
@@ -61,6 +62,10 @@ public:
     void Button27Click();
     void MenuItem11Click();
     void PageControl1Change(int index);
+    void Button16Click();
+    void Button18Click();
+    void Button24Click();
+    void Button26Click();
 
     // Shows a text in the status panel; screen readers read it as the panel's description.
     void setStatus(const QString &text);

@@ -2,10 +2,10 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 #include "text/text_area.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,7 +43,6 @@ private slots:
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
-    QByteArray fileContent(const QString &path);
     void click(const char *button);
     QString text() const { return TextAreaContent(*m_form->Memo1); }
     void open(const QString &path);
@@ -72,16 +71,9 @@ void TestTextCommands::cleanup()
 QString TestTextCommands::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!WriteFileBytes(path, bytes))
         qFatal("cannot write the test file");
     return path;
-}
-
-QByteArray TestTextCommands::fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : "<missing>"_ba;
 }
 
 void TestTextCommands::click(const char *button)
@@ -243,7 +235,7 @@ void TestTextCommands::saveWritesTheExactBytes()
     // A name without extension gets ".txt"; the existing file is replaced without a question.
     m_services->fileAnswers.append(m_folder->filePath(u"out"_s));
     click("Button27");
-    QCOMPARE(fileContent(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
+    QCOMPARE(FileBytes(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
     QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
 }
@@ -254,7 +246,7 @@ void TestTextCommands::openedFileSavesWithCrLf()
     const QString saved = m_folder->filePath(u"saved.txt"_s);
     m_services->fileAnswers.append(saved);
     click("Button27");
-    QCOMPARE(fileContent(saved), "a\r\nb\r\n"_ba);
+    QCOMPARE(FileBytes(saved), "a\r\nb\r\n"_ba);
 
     // The program's own file opens again as it was saved.
     m_form->Memo1->setPlainText(u"\u00e9 \u20ac"_s);

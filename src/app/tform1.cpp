@@ -9,6 +9,7 @@
 #include "seeklist/all_words_configure_page.h"
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
+#include "text/text_commands.h"
 #include "wordlist/results_table.h"
 #include "wordlist/word_list_builder.h"
 #include "wordlist/word_list_page.h"
@@ -124,6 +125,12 @@ void TForm1::createPages(QWidget *client)
 
 void TForm1::connectHandlers()
 {
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
+    connect(m_mainMenu->MenuItem2, &QAction::triggered, this, &TForm1::Button13Click);
+    connect(m_mainMenu->MenuItem3, &QAction::triggered, this, &TForm1::Button11Click);
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
@@ -147,6 +154,30 @@ void TForm1::setStatus(const QString &text)
 {
     Panel1->setText(text);
     Panel1->setAccessibleDescription(text);
+}
+
+void TForm1::Button13Click()
+{
+    RunCommand(m_services, [this] { OpenTextFile(m_services, *Memo1, *Edit2); });
+}
+
+void TForm1::Button11Click()
+{
+    PasteClipboardText(m_services, *Memo1);
+}
+
+void TForm1::Button2Click()
+{
+    Memo1->clear();
+    Edit2->clear();
+    Edit2->hide();
+    setStatus(QString());
+    Memo1->setFocus();
+}
+
+void TForm1::Button27Click()
+{
+    RunCommand(m_services, [this] { SaveTextAs(m_services, *Memo1); });
 }
 
 void TForm1::Button7Click()

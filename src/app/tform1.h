@@ -54,8 +54,12 @@ public:
     const MainMenu &mainMenu() const { return *m_mainMenu; }
     RunProgress &runProgress() { return *m_progress; }
 
+    void Button2Click();
     void Button5Click();
     void Button7Click();
+    void Button11Click();
+    void Button13Click();
+    void Button27Click();
     void MenuItem11Click();
     void PageControl1Change(int index);
     void Button16Click();

@@ -5,8 +5,10 @@
 
 QString TextAreaContent(const QPlainTextEdit &memo)
 {
+    // Both a new paragraph (Enter) and a line break inside one (Shift+Enter) end a line.
     QString text = memo.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
     return text;
 }
 

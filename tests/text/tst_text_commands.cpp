@@ -238,6 +238,14 @@ void TestTextCommands::saveWritesTheExactBytes()
     QCOMPARE(FileBytes(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
     QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
+
+    // Shift+Enter breaks the line inside its paragraph; the file shows that break as CR LF too.
+    m_form->Memo1->setPlainText(u"ab"_s);
+    m_form->Memo1->moveCursor(QTextCursor::NextCharacter);
+    QTest::keyClick(m_form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    m_services->fileAnswers.append(path);
+    click("Button27");
+    QCOMPARE(FileBytes(path), "a\r\nb"_ba);
 }
 
 void TestTextCommands::openedFileSavesWithCrLf()

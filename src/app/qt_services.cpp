@@ -1,7 +1,11 @@
 #include "app/qt_services.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 
 #include <cstdlib>
 
@@ -36,6 +40,37 @@ Services::ErrorChoice QtServices::showErrorBox(const QString &text)
                     QMessageBox::Ok | QMessageBox::Cancel, m_owner);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Cancel ? ErrorChoice::Cancel : ErrorChoice::Ok;
+}
+
+std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
+{
+    // Whatever the dialog does to the working directory, the program keeps its own.
+    const QString workingDirectory = QDir::currentPath();
+    QFileDialog dialog(m_owner, request.title, request.folder, request.filter);
+    const bool save = request.mode == FileDialogRequest::Mode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open dialogs take a name that does not exist too: reading it then fails with its error.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    QDir::setCurrent(workingDirectory);
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty())
+        return std::nullopt;
+    return chosen.constFirst();
+}
+
+std::optional<QString> QtServices::clipboardText()
+{
+    const QMimeData *content = QGuiApplication::clipboard()->mimeData();
+    if (!content || !content->hasText())
+        return std::nullopt;
+    return content->text();
+}
+
+void QtServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void QtServices::quitApplication()

@@ -12,6 +12,9 @@ public:
 
     void showMessage(const QString &title, const QString &text, Icon icon) override;
     ErrorChoice showErrorBox(const QString &text) override;
+    std::optional<QString> askFileName(const FileDialogRequest &request) override;
+    std::optional<QString> clipboardText() override;
+    void setClipboardText(const QString &text) override;
     void quitApplication() override;
     [[noreturn]] void killProgram() override;
 

@@ -2,14 +2,28 @@
 
 #include <QString>
 
+#include <optional>
+
 // The caption of plain messages and of the general error box.
 inline QString ApplicationTitle()
 {
     return QStringLiteral("Quenby");
 }
 
-// What a test cannot click: modal boxes and ending the program. The application wires Qt
-// (QtServices); tests wire a scripted fake that records every box and answers it.
+// A file dialog as a command prepares it afresh for one use.
+struct FileDialogRequest
+{
+    enum class Mode { Open, Save };
+
+    Mode mode;
+    QString title;
+    QString filter; // exactly one entry, in Qt's form: "Text file (*.txt)"
+    QString folder; // where the dialog starts
+};
+
+// What a test cannot click: modal boxes, file dialogs, the clipboard and ending the program. The
+// application wires Qt (QtServices); tests wire a scripted fake that records every box and answers
+// it.
 class Services
 {
 public:
@@ -29,6 +43,13 @@ public:
 
     // The general error box with OK and Cancel; the text is complete.
     virtual ErrorChoice showErrorBox(const QString &text) = 0;
+
+    // The file name the user chose, as the dialog gives it; nothing when the user cancels.
+    virtual std::optional<QString> askFileName(const FileDialogRequest &request) = 0;
+
+    // The clipboard's text; nothing when it holds no text.
+    virtual std::optional<QString> clipboardText() = 0;
+    virtual void setClipboardText(const QString &text) = 0;
 
     // Asks the application to leave its event loop (File, "Exit").
     virtual void quitApplication() = 0;

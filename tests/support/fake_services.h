@@ -19,6 +19,9 @@ public:
     QList<Message> messages;
     QList<QString> errorBoxes;
     ErrorChoice errorAnswer = ErrorChoice::Ok;
+    QList<std::optional<QString>> fileAnswers; // in order; none left means the user cancels
+    QList<FileDialogRequest> fileDialogs;
+    std::optional<QString> clipboard;
     int quitRequests = 0;
     int killRequests = 0;
 
@@ -32,6 +35,15 @@ public:
         errorBoxes.append(text);
         return errorAnswer;
     }
+
+    std::optional<QString> askFileName(const FileDialogRequest &request) override
+    {
+        fileDialogs.append(request);
+        return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+    }
+
+    std::optional<QString> clipboardText() override { return clipboard; }
+    void setClipboardText(const QString &text) override { clipboard = text; }
 
     void quitApplication() override { ++quitRequests; }
 

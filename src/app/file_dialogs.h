@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Services;
+
+// The kind of file a command opens or saves: one filter entry and its default extension.
+struct FileKind
+{
+    QString name;      // "Text file"
+    QString extension; // "txt", without the dot
+};
+
+// Asks for a file to open ("Open your file", starting in the executable's folder). On cancel it
+// shows "Open file was cancelled" and gives nothing; otherwise the chosen file's full path.
+std::optional<QString> AskOpenFileName(Services &services, const FileKind &kind);
+
+// Asks for a file to save to ("Save your Results file", starting in the working directory). On
+// cancel it shows "Save file was cancelled" and gives nothing; otherwise the full path.
+std::optional<QString> AskSaveFileName(Services &services, const FileKind &kind);
+
+// Confirms a save: "File save : " and the full path.
+void ShowFileSaved(Services &services, const QString &path);
+
+// A name typed without an extension gets the default one, unless a file of exactly that name
+// exists; the result is a full path.
+QString WithDefaultExtension(const QString &chosen, const QString &extension);

@@ -1,0 +1,111 @@
+#include "app/file_dialogs.h"
+#include "support/fake_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// How every command asks for a file name: titles, filter, starting folder, cancel messages and
+// the default extension.
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openDialogIsPreparedAfresh();
+    void saveDialogStartsInTheWorkingDirectory();
+    void cancelShowsItsMessage();
+    void defaultExtension_data();
+    void defaultExtension();
+    void savedMessageNamesThePath();
+};
+
+namespace {
+const FileKind SeekFile{u"Seek file"_s, u"seek"_s};
+}
+
+void TestFileDialogs::openDialogIsPreparedAfresh()
+{
+    FakeServices services;
+    services.fileAnswers = {u"/tmp/list.seek"_s, u"/tmp/other.seek"_s};
+    QCOMPARE(AskOpenFileName(services, SeekFile), u"/tmp/list.seek"_s);
+    QCOMPARE(AskOpenFileName(services, SeekFile), u"/tmp/other.seek"_s);
+    QCOMPARE(services.fileDialogs.size(), 2);
+    for (const FileDialogRequest &request : services.fileDialogs) {
+        QCOMPARE(request.mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(request.title, u"Open your file"_s);
+        QCOMPARE(request.filter, u"Seek file (*.seek)"_s);
+        QCOMPARE(request.folder, QCoreApplication::applicationDirPath());
+    }
+    QVERIFY(services.messages.isEmpty());
+}
+
+void TestFileDialogs::saveDialogStartsInTheWorkingDirectory()
+{
+    FakeServices services;
+    services.fileAnswers = {u"/tmp/list.seek"_s};
+    QCOMPARE(AskSaveFileName(services, {u"Excel csv"_s, u"csv"_s}), u"/tmp/list.seek"_s);
+    const FileDialogRequest request = services.fileDialogs.constFirst();
+    QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
+    QCOMPARE(request.title, u"Save your Results file"_s);
+    QCOMPARE(request.filter, u"Excel csv (*.csv)"_s);
+    QCOMPARE(request.folder, QDir::currentPath());
+}
+
+void TestFileDialogs::cancelShowsItsMessage()
+{
+    FakeServices services;
+    QCOMPARE(AskOpenFileName(services, SeekFile), std::nullopt);
+    QCOMPARE(AskSaveFileName(services, SeekFile), std::nullopt);
+    QCOMPARE(services.messageTexts(),
+             (QStringList{u"Open file was cancelled"_s, u"Save file was cancelled"_s}));
+    QCOMPARE(services.messages.constFirst().title, u"Quenby"_s);
+    QCOMPARE(services.messages.constFirst().icon, Services::Icon::None);
+}
+
+void TestFileDialogs::defaultExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no extension") << u"words"_s << QString() << u"words.seek"_s;
+    QTest::newRow("file of that name exists") << u"words"_s << u"words"_s << u"words"_s;
+    QTest::newRow("other extension kept") << u"words.txt"_s << QString() << u"words.txt"_s;
+    QTest::newRow("own extension not doubled") << u"words.seek"_s << QString() << u"words.seek"_s;
+    QTest::newRow("dot in folder only")
+        << u"my.lists/words"_s << QString() << u"my.lists/words.seek"_s;
+}
+
+void TestFileDialogs::defaultExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QString, chosen);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(u"my.lists"_s);
+    if (!existing.isEmpty()) {
+        QFile file(folder.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(WithDefaultExtension(folder.filePath(typed), u"seek"_s), folder.filePath(chosen));
+
+    // A relative name becomes a full path in the working directory.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QCOMPARE(WithDefaultExtension(typed, u"seek"_s), folder.filePath(chosen));
+    QDir::setCurrent(previous);
+}
+
+void TestFileDialogs::savedMessageNamesThePath()
+{
+    FakeServices services;
+    ShowFileSaved(services, u"/tmp/out.csv"_s);
+    QCOMPARE(services.messageTexts(), QStringList{u"File save : /tmp/out.csv"_s});
+}
+
+QTEST_GUILESS_MAIN(TestFileDialogs)
+#include "tst_file_dialogs.moc"

@@ -1,0 +1,183 @@
+#include "app/command_error.h"
+#include "app/file_io.h"
+#include "app/line_ends.h"
+#include "app/text_decoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// The shared file helpers: line ends, the legacy code page and the save that never half-writes.
+class TestFileIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitLines_data();
+    void splitLines();
+    void linesWithCrLf();
+    void decodeAnsi_data();
+    void decodeAnsi();
+
+    void readWholeFile();
+    void readMissingFileFails();
+    void saveCreatesAndReplaces();
+    void failedSaveLeavesTheOldFile_data();
+    void failedSaveLeavesTheOldFile();
+    void writeProtectedFolderIsAccessDenied();
+
+private:
+    static QByteArray contentOf(const QString &path);
+    static void writeFile(const QString &path, const QByteArray &bytes);
+};
+
+QByteArray TestFileIo::contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestFileIo::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestFileIo::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << u""_s << QStringList();
+    QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lone LF") << u"a\nb\n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lone CR") << u"a\rb\r"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("no final end") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("empty line between")
+        << u"a\r\n\r\nb"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("LF CR is two ends") << u"a\n\rb"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("one line end") << u"\r\n"_s << QStringList{QString()};
+    QTest::newRow("spaces kept") << u" a \n"_s << QStringList{u" a "_s};
+}
+
+void TestFileIo::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(SplitLines(text), lines);
+}
+
+void TestFileIo::linesWithCrLf()
+{
+    QCOMPARE(LinesWithCrLf({u"a"_s, QString(), u"\u00e9"_s}), QByteArray("a\r\n\r\n\xc3\xa9\r\n"));
+    QCOMPARE(LinesWithCrLf({}), QByteArray());
+}
+
+void TestFileIo::decodeAnsi_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("Abc 1") << u"Abc 1"_s;
+    QTest::newRow("Latin-1 range") << QByteArray("\xe9\xa0\xff") << u"\u00e9\u00a0\u00ff"_s;
+    QTest::newRow("euro and quotes") << QByteArray("\x80\x93\x94") << u"\u20ac\u201c\u201d"_s;
+    QTest::newRow("letters of 0x8A to 0x9F")
+        << QByteArray("\x8a\x8c\x9a\x9f") << u"\u0160\u0152\u0161\u0178"_s;
+    QTest::newRow("unassigned byte") << QByteArray("\x81") << u"\u0081"_s;
+}
+
+void TestFileIo::decodeAnsi()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeAnsi(bytes), text);
+}
+
+void TestFileIo::readWholeFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"in.txt"_s);
+    writeFile(path, QByteArray("a\0b", 3));
+    QCOMPARE(ReadWholeFile(path), QByteArray("a\0b", 3));
+}
+
+void TestFileIo::readMissingFileFails()
+{
+    QTemporaryDir folder;
+    for (const QString &path : {folder.filePath(u"missing.txt"_s), folder.path()}) {
+        try {
+            ReadWholeFile(path);
+            QFAIL("no error");
+        } catch (const CommandError &error) {
+            QCOMPARE(error.text(), u"Unable to open file \""_s + path + u'"');
+        }
+    }
+}
+
+void TestFileIo::saveCreatesAndReplaces()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"out.txt"_s);
+    QCOMPARE(WriteFileAtomically(path, "first, longer content"), std::nullopt);
+    SaveFile(path, "second");
+    QCOMPARE(contentOf(path), QByteArray("second"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"out.txt"_s});
+
+    // The longest name a folder takes is written under that very name.
+    const QString longest = folder.filePath(QString(255, u'n'));
+    SaveFile(longest, "long");
+    QCOMPARE(contentOf(longest), QByteArray("long"));
+}
+
+void TestFileIo::failedSaveLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<SaveFailure>("failure");
+    QTest::newRow("write-protected file") << u"old.txt"_s << true << SaveFailure::AccessDenied;
+    QTest::newRow("folder missing") << u"nowhere/old.txt"_s << false << SaveFailure::FolderMissing;
+    QTest::newRow("name too long") << QString(256, u'n') << false << SaveFailure::Other;
+}
+
+void TestFileIo::failedSaveLeavesTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(SaveFailure, failure);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (QDir(folder.path()).exists(QFileInfo(name).path()) && name.size() <= 255) {
+        writeFile(path, "old");
+        if (readOnly)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+
+    QCOMPARE(WriteFileAtomically(path, "new"), failure);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before); // no temporary file left
+    if (!before.isEmpty())
+        QCOMPARE(contentOf(path), QByteArray("old"));
+    try {
+        SaveFile(path, "new");
+        QFAIL("no error");
+    } catch (const CommandError &error) {
+        QCOMPARE(error.text(), u"Unable to create file \""_s + path + u'"');
+    }
+}
+
+void TestFileIo::writeProtectedFolderIsAccessDenied()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into write-protected folders");
+    QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QCOMPARE(WriteFileAtomically(folder.filePath(u"new.txt"_s), "x"), SaveFailure::AccessDenied);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(TestFileIo)
+#include "tst_file_io.moc"

@@ -17,7 +17,7 @@ case "$build_dir" in /*) ;; *) build_dir="$root/$build_dir" ;; esac
 data="$root/bench/data"
 big_bytes=100000000
 
-for exe in bench_word_count bench_window_run; do
+for exe in bench_word_count bench_window_run bench_replace; do
   if [ ! -x "$build_dir/bin/$exe" ]; then
     echo "$build_dir/bin/$exe is missing: build first (make build)" >&2
     exit 1
@@ -75,6 +75,8 @@ export LC_ALL=C.UTF-8
 "$build_dir/bin/bench_word_count" "$@"
 echo
 "$build_dir/bin/bench_window_run" "$@"
+echo
+"$build_dir/bin/bench_replace" "$@"
 echo
 
 # The same 100 MB through wc, read from the page cache as the benchmarks read theirs.

@@ -35,7 +35,6 @@ TForm5::TForm5(QPlainTextEdit &memo, QWidget *mainWindow)
     Label2 = PlaceControl<QLabel>(this, "Label2", {64, 8, 0, LabelHeight});
     Label2->setFont(ArialFont(13, true));
     Label2->setTextFormat(Qt::PlainText); // a word is shown as it is, never as markup
-    Label2->setAccessibleName(u"Word to replace"_s);
     Label3 = PlaceControl<QLabel>(this, "Label3", {8, 30, 32, LabelHeight}, u"With:"_s);
     Edit1 = PlaceControl<QLineEdit>(this, "Edit1", {40, 30, 128, LabelHeight});
     Edit1->setAccessibleName(u"Replace with"_s);

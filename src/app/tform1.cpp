@@ -106,11 +106,11 @@ void TForm1::createPages(QWidget *client)
 {
     PageControl1 = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
     PageControl1->tabBar()->setFont(ArialFont(12, true));
-    TabSheet3 = new AllWordsConfigurePage;
+    TabSheet3 = new AllWordsConfigurePage(m_services);
     TabSheet2 = new WordListPage;
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(u"TabSheet4"_s);
-    TabSheet1 = new SeekListPage;
+    TabSheet1 = new SeekListPage(m_services);
 
     // The two configure pages have tabs without text; screen readers and tooltips name them.
     const int allWords = PageControl1->addTab(TabSheet3, QString());
@@ -131,6 +131,10 @@ void TForm1::connectHandlers()
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(TabSheet1->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
+    connect(TabSheet3->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
 
     OnGridMouseDown(*TabSheet2->StringGrid1, [this](Qt::MouseButton button, QPoint point) {
         StringGrid1MouseDown(button, point);
@@ -172,6 +176,32 @@ void TForm1::MenuItem11Click()
 void TForm1::PageControl1Change(int)
 {
     // Changing the page changes nothing but the page shown.
+}
+
+// "Configure" beside "All words": that option, and its settings page.
+void TForm1::Button16Click()
+{
+    TabSheet2->RadioButton1->setChecked(true);
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+// "configure" beside "Seek List": that option, and the seek list page.
+void TForm1::Button18Click()
+{
+    TabSheet2->RadioButton2->setChecked(true);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+// "OK" of the seek list page: back to the Word List page.
+void TForm1::Button24Click()
+{
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+// "OK" of the All Words page: back to the Word List page; it checks and stores nothing.
+void TForm1::Button26Click()
+{
+    PageControl1->setCurrentWidget(TabSheet2);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

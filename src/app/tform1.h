@@ -66,6 +66,10 @@ public:
     void Button7Click();
     void MenuItem11Click();
     void PageControl1Change(int index);
+    void Button16Click();
+    void Button18Click();
+    void Button24Click();
+    void Button26Click();
 
     // The right-click menu of the results table; point is in the table's coordinates.
     void StringGrid1MouseDown(Qt::MouseButton button, QPoint point);

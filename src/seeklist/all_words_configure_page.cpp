@@ -1,16 +1,33 @@
 #include "seeklist/all_words_configure_page.h"
 
+#include "app/command_guard.h"
 #include "app/control_layout.h"
 #include "app/decimal_integer.h"
+#include "app/services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Sets a box's text as code does: the item of that text becomes the current one, so that the
+// list opens on it; a text that is no item only stands in the edit field.
+void SetComboText(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(text);
+}
 
 QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, int first, int last,
                      const QString &initial, const QString &accessibleName)
@@ -18,9 +35,14 @@ QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, i
     auto *box = PlaceControl<QComboBox>(parent, name, geometry);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed text stays exactly as typed, without completion. QComboBox itself takes the end of
+    // editing (Enter, or leaving the box) for a choice of the item of that text and reports it
+    // as activated; cutting that connection leaves activated to real picks from the list.
+    box->setCompleter(nullptr);
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     for (int value = first; value <= last; ++value)
         box->addItem(QString::number(value));
-    box->setCurrentText(initial);
+    SetComboText(box, initial);
     box->setAccessibleName(accessibleName);
     return box;
 }
@@ -38,14 +60,17 @@ QCheckBox *CheckBox(QWidget *parent, const char *name, const QRect &geometry,
 {
     auto *box = PlaceControl<QCheckBox>(parent, name, geometry, caption);
     box->setFont(ArialFont(12));
+    // Like a label, a check box grows to show its whole caption.
+    box->resize(std::max(geometry.width(), box->sizeHint().width()), geometry.height());
     box->setChecked(ticked);
     return box;
 }
 
 } // namespace
 
-AllWordsConfigurePage::AllWordsConfigurePage(QWidget *parent)
+AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
 {
     setObjectName(u"TabSheet3"_s);
     setFont(ArialFont(12, true));
@@ -68,10 +93,18 @@ AllWordsConfigurePage::AllWordsConfigurePage(QWidget *parent)
 
     CheckBox6 = CheckBox(this, "CheckBox6", {20, 256, 109, 19}, u"Ignore numbers."_s, true);
     CheckBox3
-        = CheckBox(this, "CheckBox3", {20, 320, 380, 19},
+        = CheckBox(this, "CheckBox3", {20, 320, 320, 19},
                    u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s, false);
 
     Button26 = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
+
+    SetTabOrder(
+        {CheckBox1, ComboBox1, ComboBox2, CheckBox2, ComboBox3, CheckBox6, CheckBox3, Button26});
+
+    connect(CheckBox2, &QCheckBox::toggled, this, &AllWordsConfigurePage::CheckBox2Click);
+    connect(ComboBox1, &QComboBox::activated, this, &AllWordsConfigurePage::ComboBox1Select);
+    connect(ComboBox2, &QComboBox::activated, this, &AllWordsConfigurePage::ComboBox2Select);
+    connect(ComboBox3, &QComboBox::activated, this, &AllWordsConfigurePage::ComboBox3Select);
 }
 
 WordListOptions AllWordsConfigurePage::options() const
@@ -83,4 +116,55 @@ WordListOptions AllWordsConfigurePage::options() const
     options.vowelFilter = CheckBox3->isChecked();
     options.ignoreNumbers = CheckBox6->isChecked();
     return options;
+}
+
+void AllWordsConfigurePage::CheckBox2Click()
+{
+    if (CheckBox2->isChecked())
+        applyExactLength();
+    else
+        CheckBox1->setChecked(false); // the bounds keep their values
+}
+
+void AllWordsConfigurePage::ComboBox3Select()
+{
+    if (CheckBox2->isChecked())
+        applyExactLength();
+}
+
+void AllWordsConfigurePage::ComboBox1Select()
+{
+    checkPickedRange(ComboBox1, ComboBox2, u"2"_s);
+}
+
+void AllWordsConfigurePage::ComboBox2Select()
+{
+    checkPickedRange(ComboBox2, ComboBox1, u"20"_s);
+}
+
+// Only words of exactly the chosen length pass: the length filter on, both bounds that length.
+void AllWordsConfigurePage::applyExactLength()
+{
+    CheckBox1->setChecked(true);
+    SetComboText(ComboBox1, ComboBox3->currentText());
+    SetComboText(ComboBox2, ComboBox3->currentText());
+}
+
+// A pick of a bound: an empty range resets the picked bound to its fallback, which makes the
+// range valid whatever the other box holds; then the exact-length shortcut ends (unticking it
+// turns the length filter off). A text that is not a number stops here, before any change.
+void AllWordsConfigurePage::checkPickedRange(QComboBox *picked, QComboBox *other,
+                                             const QString &fallback)
+{
+    RunCommand(m_services, [&] {
+        const qint64 pickedValue = ParseDecimalInteger(picked->currentText());
+        const qint64 otherValue = ParseDecimalInteger(other->currentText());
+        const auto [minimum, maximum] = picked == ComboBox1 ? std::pair{pickedValue, otherValue}
+                                                            : std::pair{otherValue, pickedValue};
+        if (minimum > maximum) {
+            m_services.showPlainMessage(u"invalid range!"_s);
+            SetComboText(picked, fallback);
+        }
+        CheckBox2->setChecked(false);
+    });
 }

@@ -8,18 +8,27 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class Services;
 
-// The All Words Configure page: the settings of an "All words" run.
+// The All Words Configure page: the settings of an "All words" run. The page keeps them in its
+// controls only; a pick in a length box checks the range and ends the exact-length shortcut.
 class AllWordsConfigurePage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AllWordsConfigurePage(QWidget *parent = nullptr);
+    explicit AllWordsConfigurePage(Services &services, QWidget *parent = nullptr);
 
     // The settings as the controls hold them now. The minimum length is read first, then the
     // maximum; a text that is not a whole number throws the invalid integer error.
     WordListOptions options() const;
+
+    // Runs on every change of "List only words with", by a click or by code.
+    void CheckBox2Click();
+    // Run when the user picks an item of the box, never when code sets its text.
+    void ComboBox1Select();
+    void ComboBox2Select();
+    void ComboBox3Select();
 
     QLabel *Label4;
     QLabel *Label3;
@@ -35,4 +44,10 @@ public:
     QCheckBox *CheckBox6;
     QCheckBox *CheckBox3;
     QPushButton *Button26;
+
+private:
+    void applyExactLength();
+    void checkPickedRange(QComboBox *picked, QComboBox *other, const QString &fallback);
+
+    Services &m_services;
 };

@@ -1,14 +1,37 @@
 #include "seeklist/seek_list_page.h"
 
+#include "app/command_guard.h"
 #include "app/control_layout.h"
+#include "app/file_dialogs.h"
+#include "app/services.h"
+#include "seeklist/seek_file.h"
+#include "web/product_site.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
-SeekListPage::SeekListPage(QWidget *parent)
+namespace {
+
+const FileKind SeekFile{u"Seek file"_s, u"seek"_s};
+
+// The command buttons, the text boxes and the list use a smaller, regular font.
+template<class Control, class... Args>
+Control *SmallControl(QWidget *parent, const char *name, const QRect &geometry, Args &&...args)
+{
+    auto *control = PlaceControl<Control>(parent, name, geometry, std::forward<Args>(args)...);
+    control->setFont(ArialFont(11));
+    return control;
+}
+
+} // namespace
+
+SeekListPage::SeekListPage(Services &services, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
 {
     setObjectName(u"TabSheet1"_s);
     setFont(ArialFont(12, true));
@@ -16,10 +39,35 @@ SeekListPage::SeekListPage(QWidget *parent)
     Label10 = PlaceControl<QLabel>(this, "Label10", {46, 24, 183, 23}, u"Seek List Configure"_s);
     Label10->setFont(ArialFont(19, true));
 
-    ListBox1 = PlaceControl<QListWidget>(this, "ListBox1", {46, 145, 177, 231});
-    ListBox1->setFont(ArialFont(11));
+    Button1 = SmallControl<QPushButton>(this, "Button1", {44, 64, 96, 25}, u"Open Seek List"_s);
+    // Shows the file opened last; nothing reads it.
+    Edit3 = SmallControl<QLineEdit>(this, "Edit3", {148, 64, 232, 23});
+    Edit3->setReadOnly(true);
+    Edit3->setAccessibleName(u"Seek list file"_s);
+
+    Edit1 = SmallControl<QLineEdit>(this, "Edit1", {46, 107, 177, 23});
+    Edit1->setAccessibleName(u"Word to add"_s);
+    Button3 = SmallControl<QPushButton>(this, "Button3", {228, 105, 116, 25}, u"Add Word"_s);
+
+    ListBox1 = SmallControl<QListWidget>(this, "ListBox1", {46, 145, 177, 231});
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setAccessibleName(u"Seek list"_s);
+    Button8 = SmallControl<QPushButton>(this, "Button8", {228, 145, 116, 25}, u"Remove selected"_s);
+    Button10 = SmallControl<QPushButton>(this, "Button10", {228, 193, 116, 25}, u"Remove all"_s);
+    Button9 = SmallControl<QPushButton>(this, "Button9", {228, 351, 116, 25}, u"Save Seek List"_s);
+
+    Button24 = PlaceControl<QPushButton>(this, "Button24", {154, 400, 75, 25}, u"OK"_s);
+    Button28 = PlaceControl<QPushButton>(this, "Button28", {44, 445, 336, 35},
+                                         u"Download Seek List:   "_s + ProductSiteHost());
+
+    SetTabOrder(
+        {Button1, Edit3, Edit1, Button3, ListBox1, Button8, Button10, Button9, Button24, Button28});
+
+    connect(Button1, &QPushButton::clicked, this, &SeekListPage::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &SeekListPage::Button3Click);
+    connect(Button8, &QPushButton::clicked, this, &SeekListPage::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &SeekListPage::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &SeekListPage::Button10Click);
 }
 
 QStringList SeekListPage::seekItems() const
@@ -29,4 +77,59 @@ QStringList SeekListPage::seekItems() const
     for (int i = 0; i < ListBox1->count(); ++i)
         items.append(ListBox1->item(i)->text());
     return items;
+}
+
+// "Open Seek List": the file is read whole before the list changes, so a file that cannot be
+// read leaves the list and the file name as they were.
+void SeekListPage::Button1Click()
+{
+    RunCommand(m_services, [this] {
+        const std::optional<QString> path = AskOpenFileName(m_services, SeekFile);
+        if (!path)
+            return;
+        const QStringList entries = ReadSeekFile(*path);
+        ListBox1->clear();
+        ListBox1->addItems(entries);
+        Edit3->setText(*path);
+    });
+}
+
+// "Add Word": the text exactly as typed, even empty or already listed.
+void SeekListPage::Button3Click()
+{
+    ListBox1->addItem(Edit1->text());
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+// "Remove selected".
+void SeekListPage::Button8Click()
+{
+    const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        m_services.showMessage(u"Warning"_s, u"Please select"_s, Services::Icon::Warning);
+    else
+        delete selected.constFirst();
+    ListBox1->clearSelection();
+    ListBox1->setFocus();
+}
+
+// "Remove all".
+void SeekListPage::Button10Click()
+{
+    ListBox1->clear();
+    Edit3->clear();
+    Edit1->setFocus();
+}
+
+// "Save Seek List".
+void SeekListPage::Button9Click()
+{
+    RunCommand(m_services, [this] {
+        const std::optional<QString> path = AskSaveFileName(m_services, SeekFile);
+        if (!path)
+            return;
+        WriteSeekFile(*path, seekItems());
+        ShowFileSaved(m_services, *path);
+    });
 }

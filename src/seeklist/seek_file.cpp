@@ -1,0 +1,21 @@
+#include "seeklist/seek_file.h"
+
+#include "app/file_io.h"
+#include "app/line_ends.h"
+#include "app/text_decoding.h"
+
+QStringList SeekEntriesFromBytes(QByteArrayView bytes)
+{
+    const QString text = bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeAnsi(bytes);
+    return SplitLines(text);
+}
+
+QStringList ReadSeekFile(const QString &path)
+{
+    return SeekEntriesFromBytes(ReadWholeFile(path));
+}
+
+void WriteSeekFile(const QString &path, const QStringList &entries)
+{
+    SaveFile(path, LinesWithCrLf(entries));
+}

@@ -1,0 +1,298 @@
+#include "app/command_guard.h"
+#include "app/tform1.h"
+#include "seeklist/all_words_configure_page.h"
+#include "seeklist/seek_list_page.h"
+#include "support/fake_services.h"
+#include "wordlist/word_list_page.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The All Words Configure page through the real window: its layout, the rules that couple the
+// length boxes and check boxes, and the buttons that move between the pages.
+class TestAllWordsConfigurePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void coupling_data();
+    void coupling();
+    void pickedItemRunsTheHandlerOnce();
+    void navigation_data();
+    void navigation();
+
+private:
+    void act(const QString &step);
+    void pick(QComboBox *box, const QString &item);
+    QComboBox *box(QChar digit) const;
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+    AllWordsConfigurePage *m_page = nullptr;
+};
+
+void TestAllWordsConfigurePage::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_page = m_form->TabSheet3;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->PageControl1->setCurrentWidget(m_page);
+}
+
+void TestAllWordsConfigurePage::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+void TestAllWordsConfigurePage::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    // Labels size themselves to their caption: only where they start is fixed (width 0).
+    const QList<std::tuple<const char *, QRect, int, bool>> rows{
+        {"Label4", {92, 32, 186, 23}, 19, true},      {"Label3", {148, 93, 0, 0}, 12, false},
+        {"ComboBox1", {212, 88, 40, 23}, 12, true},   {"Label1", {268, 93, 0, 0}, 12, false},
+        {"CheckBox1", {20, 104, 118, 19}, 12, false}, {"Label5", {148, 127, 0, 0}, 12, false},
+        {"ComboBox2", {212, 120, 40, 23}, 12, true},  {"Label2", {268, 125, 0, 0}, 12, false},
+        {"CheckBox2", {20, 194, 125, 19}, 12, false}, {"ComboBox3", {159, 192, 46, 23}, 12, true},
+        {"Label8", {212, 197, 0, 0}, 12, false},      {"CheckBox6", {20, 256, 109, 19}, 12, false},
+        {"CheckBox3", {20, 320, 320, 19}, 12, false}, {"Button26", {159, 384, 75, 25}, 12, true},
+    };
+    for (const auto &[name, geometry, pixelSize, bold] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << pixelSize << bold;
+}
+
+void TestAllWordsConfigurePage::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    auto *control = m_page->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        // A label shows its whole caption.
+        QVERIFY(label->width() >= label->sizeHint().width());
+    } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+        QCOMPARE(check->height(), geometry.height());
+        QVERIFY(check->width() >= geometry.width());
+        QVERIFY(check->width() >= check->sizeHint().width());
+        QVERIFY(control->geometry().right() < m_page->width());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().family(), u"Arial"_s);
+}
+
+QComboBox *TestAllWordsConfigurePage::box(QChar digit) const
+{
+    return digit == u'1' ? m_page->ComboBox1
+        : digit == u'2'  ? m_page->ComboBox2
+                         : m_page->ComboBox3;
+}
+
+// Picks an item from the box's drop-down list with the mouse, as a user does.
+void TestAllWordsConfigurePage::pick(QComboBox *box, const QString &item)
+{
+    const int row = box->findText(item);
+    QVERIFY(row >= 0);
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = box->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// One step of a user, written "pick1 5" (pick 5 in ComboBox1), "type2 x" (type x into
+// ComboBox2 over its text, press Enter and leave the box), "click" (click "List only words
+// with") or "tick" (tick it from code).
+void TestAllWordsConfigurePage::act(const QString &step)
+{
+    const QString verb = step.section(u' ', 0, 0);
+    const QString value = step.section(u' ', 1);
+    if (verb.startsWith(u"pick"_s)) {
+        pick(box(verb.back()), value);
+    } else if (verb.startsWith(u"type"_s)) {
+        QComboBox *target = box(verb.back());
+        target->setFocus();
+        target->lineEdit()->selectAll();
+        QTest::keyClicks(target, value);
+        QTest::keyClick(target, Qt::Key_Return);
+        m_page->Button26->setFocus();
+    } else if (verb == u"click"_s) {
+        QTest::mouseClick(m_page->CheckBox2, Qt::LeftButton);
+    } else if (verb == u"tick"_s) {
+        m_page->CheckBox2->setChecked(true);
+    } else {
+        QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+}
+
+void TestAllWordsConfigurePage::coupling_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("lengthFilter"); // "Ignore words with:"
+    QTest::addColumn<bool>("exactLength");  // "List only words with"
+    QTest::addColumn<int>("rangeMessages");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("minimum picked")
+        << QStringList{u"pick1 5"_s} << u"5"_s << u"50"_s << true << false << 0 << none;
+    QTest::newRow("minimum above maximum") << QStringList{u"pick2 10"_s, u"pick1 20"_s} << u"2"_s
+                                           << u"10"_s << true << false << 1 << none;
+    QTest::newRow("maximum below minimum") << QStringList{u"pick1 5"_s, u"pick2 3"_s} << u"5"_s
+                                           << u"20"_s << true << false << 1 << none;
+    QTest::newRow("equal bounds") << QStringList{u"pick1 7"_s, u"pick2 7"_s} << u"7"_s << u"7"_s
+                                  << true << false << 0 << none;
+    QTest::newRow("exact length ticked")
+        << QStringList{u"click"_s} << u"2"_s << u"2"_s << true << true << 0 << none;
+    QTest::newRow("exact length picked while ticked")
+        << QStringList{u"click"_s, u"pick3 7"_s} << u"7"_s << u"7"_s << true << true << 0 << none;
+    QTest::newRow("exact length picked while not ticked")
+        << QStringList{u"pick3 7"_s} << u"2"_s << u"50"_s << true << false << 0 << none;
+    QTest::newRow("minimum pick ends exact length")
+        << QStringList{u"click"_s, u"pick3 7"_s, u"pick1 3"_s} << u"3"_s << u"7"_s << false << false
+        << 0 << none;
+    QTest::newRow("maximum pick ends exact length")
+        << QStringList{u"click"_s, u"pick3 7"_s, u"pick2 9"_s} << u"7"_s << u"9"_s << false << false
+        << 0 << none;
+    QTest::newRow("corrected pick ends exact length")
+        << QStringList{u"pick3 5"_s, u"click"_s, u"pick1 7"_s} << u"2"_s << u"5"_s << false << false
+        << 1 << none;
+    QTest::newRow("exact length unticked by hand")
+        << QStringList{u"pick3 6"_s, u"click"_s, u"click"_s} << u"6"_s << u"6"_s << false << false
+        << 0 << none;
+    QTest::newRow("ticked from code like a click")
+        << QStringList{u"pick3 4"_s, u"tick"_s} << u"4"_s << u"4"_s << true << true << 0 << none;
+    QTest::newRow("typed exact length is copied")
+        << QStringList{u"type3 33"_s, u"click"_s} << u"33"_s << u"33"_s << true << true << 0
+        << none;
+    QTest::newRow("typed bounds replaced by exact length")
+        << QStringList{u"type1 abc"_s, u"type2 1"_s, u"click"_s} << u"2"_s << u"2"_s << true << true
+        << 0 << none;
+    // Typing runs no handler: no check of the range, the shortcut stays, even when the typed
+    // text is an item of the list or the box is left after code set its text.
+    QTest::newRow("typed bounds never checked")
+        << QStringList{u"click"_s, u"pick3 7"_s, u"type1 9"_s, u"type2 3"_s} << u"9"_s << u"3"_s
+        << true << true << 0 << none;
+    QTest::newRow("typed letter in maximum, minimum picked")
+        << QStringList{u"click"_s, u"type2 x"_s, u"pick1 5"_s} << u"5"_s << u"x"_s << true << true
+        << 0 << u"\"x\" is an invalid integer"_s;
+    QTest::newRow("typed letter in minimum, maximum picked")
+        << QStringList{u"type1 ab"_s, u"pick2 9"_s} << u"ab"_s << u"9"_s << true << false << 0
+        << u"\"ab\" is an invalid integer"_s;
+    QTest::newRow("out of list value typed, other box picked")
+        << QStringList{u"type1 100"_s, u"pick2 9"_s} << u"100"_s << u"20"_s << true << false << 1
+        << none;
+}
+
+void TestAllWordsConfigurePage::coupling()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(bool, lengthFilter);
+    QFETCH(bool, exactLength);
+    QFETCH(int, rangeMessages);
+    QFETCH(QString, error);
+
+    for (const QString &step : steps) {
+        act(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(m_page->ComboBox1->currentText(), minimum);
+    QCOMPARE(m_page->ComboBox2->currentText(), maximum);
+    QCOMPARE(m_page->CheckBox1->isChecked(), lengthFilter);
+    QCOMPARE(m_page->CheckBox2->isChecked(), exactLength);
+    QCOMPARE(m_services->messageTexts(), QStringList(rangeMessages, u"invalid range!"_s));
+    for (const FakeServices::Message &message : m_services->messages) {
+        QCOMPARE(message.title, u"Quenby"_s);
+        QCOMPARE(message.icon, Services::Icon::None);
+    }
+    QCOMPARE(m_services->errorBoxes,
+             error.isEmpty() ? QStringList() : QStringList{ErrorBoxText(error)});
+}
+
+void TestAllWordsConfigurePage::pickedItemRunsTheHandlerOnce()
+{
+    // The list opens on the item the box shows, also after code set the text.
+    act(u"click"_s);
+    act(u"pick3 7"_s);
+    QCOMPARE(m_page->ComboBox1->currentIndex(), m_page->ComboBox1->findText(u"7"_s));
+    QCOMPARE(m_page->ComboBox2->currentIndex(), m_page->ComboBox2->findText(u"7"_s));
+
+    // Picking the item the box already shows is a pick as well.
+    act(u"pick2 7"_s);
+    QVERIFY(!m_page->CheckBox2->isChecked());
+    QVERIFY(!m_page->CheckBox1->isChecked());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestAllWordsConfigurePage::navigation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("seekListBefore");
+    QTest::addColumn<bool>("seekListAfter");
+    QTest::newRow("Configure") << u"Button16"_s << u"TabSheet3"_s << true << false;
+    QTest::newRow("configure") << u"Button18"_s << u"TabSheet1"_s << false << true;
+    QTest::newRow("OK of All Words") << u"Button26"_s << u"TabSheet2"_s << true << true;
+    QTest::newRow("OK of All Words, all words")
+        << u"Button26"_s << u"TabSheet2"_s << false << false;
+    QTest::newRow("OK of Seek List") << u"Button24"_s << u"TabSheet2"_s << false << false;
+}
+
+void TestAllWordsConfigurePage::navigation()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QFETCH(bool, seekListBefore);
+    QFETCH(bool, seekListAfter);
+
+    WordListPage *wordList = m_form->TabSheet2;
+    (seekListBefore ? wordList->RadioButton2 : wordList->RadioButton1)->setChecked(true);
+    auto *pushButton = m_form->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    // The button is clicked on the page that shows it.
+    for (QWidget *owner = pushButton; owner; owner = owner->parentWidget()) {
+        if (m_form->PageControl1->indexOf(owner) >= 0)
+            m_form->PageControl1->setCurrentWidget(owner);
+    }
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+
+    QCOMPARE(m_form->PageControl1->currentWidget()->objectName(), page);
+    QCOMPARE(wordList->RadioButton2->isChecked(), seekListAfter);
+    QCOMPARE(wordList->RadioButton1->isChecked(), !seekListAfter);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+QTEST_MAIN(TestAllWordsConfigurePage)
+#include "tst_all_words_configure_page.moc"

@@ -53,7 +53,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
 
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_popupMenu = std::make_unique<PopupMenu>(this);
-    Form5 = new TForm5(*Memo1, this);
+    Form5 = new TForm5(*Memo1, *this);
     m_progress = std::make_unique<RunProgress>(ProgressBar1, Button7, TabSheet2->Button5,
                                                [this] { return CancelRequested || m_terminating; });
 

@@ -19,8 +19,8 @@ constexpr QPoint DesignedPosition{906, 437};
 constexpr int LabelHeight = 17;
 } // namespace
 
-TForm5::TForm5(QPlainTextEdit &memo, QWidget *mainWindow)
-    : QDialog(mainWindow,
+TForm5::TForm5(QPlainTextEdit &memo, QWidget &mainWindow)
+    : QDialog(&mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_memo(memo)

@@ -16,7 +16,7 @@ class TForm5 : public QDialog
     Q_OBJECT
 
 public:
-    TForm5(QPlainTextEdit &memo, QWidget *mainWindow);
+    TForm5(QPlainTextEdit &memo, QWidget &mainWindow);
 
     QLabel *Label1;
     QLabel *Label2;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <sys/resource.h>
@@ -72,6 +73,23 @@ benchmark::Counter MemoryCounter(double bytes)
 
 } // namespace
 
+QString BenchFilePath(benchmark::State &state, const char *fileName)
+{
+    if (DataFolder().isEmpty()) {
+        state.SkipWithError("no text data: run scripts/bench.sh, or set QUENBY_BENCH_DATA "
+                            "or pass --data=DIR");
+        return QString();
+    }
+    const QString path = QDir(DataFolder()).filePath(QString::fromUtf8(fileName));
+    if (!QFileInfo(path).isFile()) {
+        const std::string message
+            = "missing text " + path.toStdString() + ": run scripts/bench.sh to prepare it";
+        state.SkipWithError(message.c_str());
+        return QString();
+    }
+    return path;
+}
+
 const BenchText *LoadBenchText(benchmark::State &state, const char *fileName)
 {
     const QString name = QString::fromUtf8(fileName);
@@ -80,16 +98,12 @@ const BenchText *LoadBenchText(benchmark::State &state, const char *fileName)
         return &current->text;
     current.reset();
 
-    if (DataFolder().isEmpty()) {
-        state.SkipWithError("no text data: run scripts/bench.sh, or set QUENBY_BENCH_DATA "
-                            "or pass --data=DIR");
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
         return nullptr;
-    }
-    QFile file(QDir(DataFolder()).filePath(name));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const std::string message = "missing text " + file.fileName().toStdString()
-            + ": run scripts/bench.sh to prepare it";
-        state.SkipWithError(message.c_str());
+        state.SkipWithError("cannot read the text");
         return nullptr;
     }
     auto loaded = std::make_unique<LoadedText>();

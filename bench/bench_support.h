@@ -17,6 +17,10 @@ struct BenchText
 // On a missing folder or file it returns nullptr and marks the benchmark skipped.
 const BenchText *LoadBenchText(benchmark::State &state, const char *fileName);
 
+// The full path of the named file of the data folder, for benchmarks that read it themselves.
+// On a missing folder or file it returns an empty string and marks the benchmark skipped.
+QString BenchFilePath(benchmark::State &state, const char *fileName);
+
 // Starts a new measurement of the peak resident memory: the high-water mark goes back to what
 // is resident now, which is reported as the start value.
 void StartPeakMemory(benchmark::State &state);

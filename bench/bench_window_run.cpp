@@ -1,14 +1,24 @@
-// A whole "All words" run through the main window on the offscreen platform: the text set in
-// the text area, then a click on the Start button until the table is filled.
+// The main window on the offscreen platform: a whole "All words" run (the text set in the text
+// area, then a click on the Start button until the table is filled), a letter count, and
+// opening a text file into the text area and saving it again.
 #include "bench_support.h"
 
 #include "app/tform1.h"
+#include "letters/letter_frequency_page.h"
 #include "support/fake_services.h"
+#include "text/text_area.h"
+#include "text/text_file.h"
 #include "wordlist/results_table.h"
 #include "wordlist/word_list_page.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -25,24 +35,42 @@ struct Window
     }
 };
 
-// Setting the text of the text area, including the events it leaves pending.
-void BM_WindowSetText(benchmark::State &state, const char *fileName)
+// Fills the emptied text area once an iteration, timed until the events it leaves pending are
+// handled.
+void TimeFilling(benchmark::State &state, Window &window, const std::function<void()> &fill)
 {
-    const BenchText *text = LoadBenchText(state, fileName);
-    if (!text)
-        return;
-    Window window;
     StartPeakMemory(state);
     for (auto _ : state) {
         state.PauseTiming();
         window.form.Memo1->clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        window.form.Memo1->setPlainText(text->text);
+        fill();
         QCoreApplication::processEvents();
     }
-    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
     ReportPeakMemory(state);
+}
+
+// Setting the text of the text area as the program does.
+void BM_WindowSetText(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    Window window;
+    TimeFilling(state, window, [&] { SetTextAreaContent(*window.form.Memo1, text->text); });
+    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
+}
+
+// The same through QPlainTextEdit::setPlainText() alone, for comparison: it lays out every line.
+void BM_QtSetPlainText(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    Window window;
+    TimeFilling(state, window, [&] { window.form.Memo1->setPlainText(text->text); });
+    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
 }
 
 // The click on Start with the text in place, until the table shows the words.
@@ -52,7 +80,7 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
     if (!text)
         return;
     Window window;
-    window.form.Memo1->setPlainText(text->text);
+    SetTextAreaContent(*window.form.Memo1, text->text);
     QCoreApplication::processEvents();
     StartPeakMemory(state);
     for (auto _ : state) {
@@ -70,17 +98,94 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
         state.SkipWithError("the run left the table empty");
 }
 
-// Wall-clock time: what the user waits for, events handled during the run included.
-BENCHMARK_CAPTURE(BM_WindowSetText, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_WindowRun, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_WindowSetText, big, "big.txt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_WindowRun, big, "big.txt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+// "<< Count! >>" with every class box ticked, until the list shows its 60 lines.
+void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    Window window;
+    SetTextAreaContent(*window.form.Memo1, text->text);
+    window.form.TabSheet4->Button20Click();
+    QCoreApplication::processEvents();
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.form.TabSheet4->Button14Click();
+        QCoreApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
+    ReportPeakMemory(state);
+    if (window.form.TabSheet4->ListBox2->count() != 60)
+        state.SkipWithError("the count did not list every class");
+}
+
+// Reading and decoding alone, without the window.
+void BM_ReadTextFile(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    StartPeakMemory(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadTextFile(path));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+}
+
+// "Open" with the file chosen, until the text area has painted the text.
+void BM_OpenText(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    TimeFilling(state, window, [&] {
+        window.services.fileAnswers.append(path);
+        window.form.Button13Click();
+    });
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    if (!window.services.errorBoxes.isEmpty() || !window.services.messages.isEmpty())
+        state.SkipWithError("the open reported an error");
+}
+
+// "Save Text as" with the name chosen, until the file is written.
+void BM_SaveText(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    QCoreApplication::processEvents();
+    const QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("saved.txt"));
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.services.fileAnswers.append(target);
+        window.form.Button27Click();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+    if (!window.services.errorBoxes.isEmpty())
+        state.SkipWithError("the save reported an error");
+}
+
+using TextBenchmark = void (*)(benchmark::State &, const char *);
+
+// A benchmark on the book, as often as it takes, and on the 100 MB text, once unless a pass is
+// short. Wall-clock time: what the user waits for, events handled meanwhile included.
+void RegisterOnBothTexts(const char *name, TextBenchmark function, int bigIterations = 1)
+{
+    const std::string prefix = std::string(name) + '/';
+    benchmark::RegisterBenchmark((prefix + "book").c_str(), function, "book.txt")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((prefix + "big").c_str(), function, "big.txt")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(bigIterations);
+}
 
 } // namespace
 
@@ -89,5 +194,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterOnBothTexts("BM_WindowSetText", BM_WindowSetText);
+    RegisterOnBothTexts("BM_QtSetPlainText", BM_QtSetPlainText);
+    RegisterOnBothTexts("BM_WindowRun", BM_WindowRun);
+    RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
+    RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
+    RegisterOnBothTexts("BM_OpenText", BM_OpenText);
+    RegisterOnBothTexts("BM_SaveText", BM_SaveText);
     return RunBenchmarks(argc, argv);
 }

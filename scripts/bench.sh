@@ -17,7 +17,9 @@ case "$build_dir" in /*) ;; *) build_dir="$root/$build_dir" ;; esac
 data="$root/bench/data"
 big_bytes=100000000
 
-for exe in bench_word_count bench_window_run bench_replace; do
+benchmarks=(bench_word_count bench_window_run bench_results_commands bench_letter_count
+            bench_replace)
+for exe in "${benchmarks[@]}"; do
   if [ ! -x "$build_dir/bin/$exe" ]; then
     echo "$build_dir/bin/$exe is missing: build first (make build)" >&2
     exit 1
@@ -72,12 +74,10 @@ echo
 export QUENBY_BENCH_DATA="$data"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
-"$build_dir/bin/bench_word_count" "$@"
-echo
-"$build_dir/bin/bench_window_run" "$@"
-echo
-"$build_dir/bin/bench_replace" "$@"
-echo
+for exe in "${benchmarks[@]}"; do
+  "$build_dir/bin/$exe" "$@"
+  echo
+done
 
 # The same 100 MB through wc, read from the page cache as the benchmarks read theirs.
 cat "$data/big.txt" > /dev/null

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+class QPushButton;
+
 // The windows are laid out at fixed pixel positions. These helpers create a control with its
 // designer name (which tests find it by) and place it.
 
@@ -21,6 +23,10 @@ Control *PlaceControl(QWidget *parent, const char *name, const QRect &geometry, 
     control->setGeometry(geometry);
     return control;
 }
+
+// A push button in Arial 11 px, the pages' small command buttons.
+QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
+                         const QRect &geometry);
 
 // Sets the keyboard focus order of controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget *> controls);

@@ -5,9 +5,11 @@
 #include "app/main_menu.h"
 #include "app/run_progress.h"
 #include "app/services.h"
+#include "letters/letter_frequency_page.h"
 #include "seeklist/all_words_configure_page.h"
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
+#include "text/text_commands.h"
 #include "text/tform5.h"
 #include "web/grid_mouse_down.h"
 #include "wordlist/results_table.h"
@@ -107,9 +109,8 @@ void TForm1::createPages(QWidget *client)
     PageControl1 = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
     PageControl1->tabBar()->setFont(ArialFont(12, true));
     TabSheet3 = new AllWordsConfigurePage(m_services);
-    TabSheet2 = new WordListPage;
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(u"TabSheet4"_s);
+    TabSheet2 = new WordListPage(m_services);
+    TabSheet4 = new LetterFrequencyPage(m_services, *Memo1);
     TabSheet1 = new SeekListPage(m_services);
 
     // The two configure pages have tabs without text; screen readers and tooltips name them.
@@ -127,9 +128,24 @@ void TForm1::createPages(QWidget *client)
 
 void TForm1::connectHandlers()
 {
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
+    connect(m_mainMenu->MenuItem2, &QAction::triggered, this, &TForm1::Button13Click);
+    connect(m_mainMenu->MenuItem3, &QAction::triggered, this, &TForm1::Button11Click);
     connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(m_mainMenu->MenuItem7, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem16, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
+    connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
+    connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
+    connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
+    connect(m_mainMenu->MenuItem20, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button22Click);
+    connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
+            &LetterFrequencyPage::Button23Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
@@ -160,6 +176,30 @@ void TForm1::setStatus(const QString &text)
 {
     Panel1->setText(text);
     Panel1->setAccessibleDescription(text);
+}
+
+void TForm1::Button13Click()
+{
+    RunCommand(m_services, [this] { OpenTextFile(m_services, *Memo1, *Edit2); });
+}
+
+void TForm1::Button11Click()
+{
+    PasteClipboardText(m_services, *Memo1);
+}
+
+void TForm1::Button2Click()
+{
+    Memo1->clear();
+    Edit2->clear();
+    Edit2->hide();
+    setStatus(QString());
+    Memo1->setFocus();
+}
+
+void TForm1::Button27Click()
+{
+    RunCommand(m_services, [this] { SaveTextAs(m_services, *Memo1); });
 }
 
 void TForm1::Button7Click()

@@ -7,6 +7,7 @@
 #include <optional>
 
 class AllWordsConfigurePage;
+class LetterFrequencyPage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,7 +46,7 @@ public:
     QTabWidget *PageControl1;
     AllWordsConfigurePage *TabSheet3;
     WordListPage *TabSheet2;
-    QWidget *TabSheet4;
+    LetterFrequencyPage *TabSheet4;
     SeekListPage *TabSheet1;
 
     TForm5 *Form5; // the Replace dialog: hidden until "Search and Replace"
@@ -62,8 +63,12 @@ public:
     const MainMenu &mainMenu() const { return *m_mainMenu; }
     RunProgress &runProgress() { return *m_progress; }
 
+    void Button2Click();
     void Button5Click();
     void Button7Click();
+    void Button11Click();
+    void Button13Click();
+    void Button27Click();
     void MenuItem11Click();
     void PageControl1Change(int index);
     void Button16Click();

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +49,8 @@ SeekListPage::SeekListPage(Services &services, QWidget *parent)
 
     Edit1 = SmallControl<QLineEdit>(this, "Edit1", {46, 107, 177, 23});
     Edit1->setAccessibleName(u"Word to add"_s);
+    // An entry may be as long as memory allows, not the line edit's usual 32767 characters.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     Button3 = SmallControl<QPushButton>(this, "Button3", {228, 105, 116, 25}, u"Add Word"_s);
 
     ListBox1 = SmallControl<QListWidget>(this, "ListBox1", {46, 145, 177, 231});

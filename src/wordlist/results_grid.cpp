@@ -24,6 +24,16 @@ void ResultsGrid::setCell(int column, qsizetype row, QString text)
     m_rows[std::size_t(row)][column] = std::move(text);
 }
 
+void ResultsGrid::reorderDataRows(const std::vector<std::size_t> &order)
+{
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    sorted.push_back(std::move(m_rows[0]));
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(m_rows[i + 1]));
+    m_rows = std::move(sorted);
+}
+
 void ResultsGrid::clearCells()
 {
     for (Row &row : m_rows)
@@ -88,11 +98,5 @@ void SortGridNumeric(ResultsGrid &grid, int column)
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-
-    std::vector<ResultsGrid::Row> sorted;
-    sorted.reserve(rows.size());
-    sorted.push_back(std::move(rows[0]));
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(rows[i + 1]));
-    rows = std::move(sorted);
+    grid.reorderDataRows(order);
 }

@@ -33,6 +33,10 @@ public:
     const std::vector<Row> &rows() const { return m_rows; }
     std::vector<Row> &rows() { return m_rows; }
 
+    // Rearranges the data rows: data row k afterwards is data row order[k] before, both counted
+    // from 0 for the first data row. The order names every data row once.
+    void reorderDataRows(const std::vector<std::size_t> &order);
+
     // Empties every cell of every row, the title row's included; the row count stays.
     void clearCells();
 

@@ -1,11 +1,19 @@
 #include "wordlist/word_list_page.h"
 
+#include "app/command_guard.h"
 #include "app/control_layout.h"
+#include "app/file_dialogs.h"
+#include "app/services.h"
+#include "wordlist/grid_text_sort.h"
+#include "wordlist/results_export.h"
 #include "wordlist/results_table.h"
+#include "wordlist/word_list_builder.h"
 
+#include <QCollator>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,18 +42,11 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
-QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
-                         const QRect &geometry)
-{
-    auto *button = PlaceControl<QPushButton>(parent, name, geometry, caption);
-    button->setFont(ArialFont(11));
-    return button;
-}
-
 } // namespace
 
-WordListPage::WordListPage(QWidget *parent)
+WordListPage::WordListPage(Services &services, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
     , m_results(new ResultsTable(this))
 {
     setObjectName(u"TabSheet2"_s);
@@ -89,6 +90,7 @@ WordListPage::WordListPage(QWidget *parent)
 
     SetTabOrder({Button4, StringGrid1, Button6, RadioButton1, Button16, RadioButton2, Button18,
                  Button5, BitBtn1, Button12, Button15, Button17, Button19, Button25});
+    connectHandlers();
 }
 
 void WordListPage::createResultsView()
@@ -124,4 +126,88 @@ void WordListPage::createResultsView()
     const int widths[ResultsGrid::ColumnCount] = {121, 98, 70, 72};
     for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
         header->resizeSection(column, widths[column]);
+}
+
+void WordListPage::connectHandlers()
+{
+    connect(Button12, &QPushButton::clicked, this, &WordListPage::Button12Click);
+    connect(Button15, &QPushButton::clicked, this, &WordListPage::Button15Click);
+    connect(Button25, &QPushButton::clicked, this, &WordListPage::Button25Click);
+    connect(Button17, &QPushButton::clicked, this, &WordListPage::Button17Click);
+    connect(Button19, &QPushButton::clicked, this, &WordListPage::Button19Click);
+    connect(Button6, &QPushButton::clicked, this, &WordListPage::Button6Click);
+    connect(Button4, &QPushButton::clicked, this, &WordListPage::Button4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &WordListPage::BitBtn1Click);
+}
+
+bool WordListPage::firstKeyEmpty(int column) const
+{
+    const ResultsGrid &grid = m_results->grid();
+    return grid.RowCount() < 2 || grid.cell(column, 1).isEmpty();
+}
+
+void WordListPage::Button12Click()
+{
+    if (firstKeyEmpty(ResultsGrid::WordColumn))
+        return;
+    const QCollator collation = WordCollation(QLocale());
+    m_results->update(
+        [&](ResultsGrid &grid) { SortGridText(grid, ResultsGrid::WordColumn, collation); });
+}
+
+void WordListPage::sortNumeric(int column)
+{
+    if (firstKeyEmpty(column))
+        return;
+    RunCommand(m_services, [&] {
+        m_results->update([&](ResultsGrid &grid) { SortGridNumeric(grid, column); });
+    });
+}
+
+void WordListPage::Button15Click()
+{
+    sortNumeric(ResultsGrid::FrequencyColumn);
+}
+
+void WordListPage::Button25Click()
+{
+    // Every share is its frequency over the same base: the frequency gives the order of shares.
+    sortNumeric(ResultsGrid::FrequencyColumn);
+}
+
+void WordListPage::Button17Click()
+{
+    sortNumeric(ResultsGrid::RankColumn);
+}
+
+void WordListPage::Button19Click()
+{
+    m_services.setClipboardText(ResultsClipboardText(m_results->grid()));
+}
+
+void WordListPage::Button6Click()
+{
+    m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
+}
+
+void WordListPage::saveResults(const FileKind &kind,
+                               void (*write)(const ResultsGrid &grid, const QString &path))
+{
+    RunCommand(m_services, [&] {
+        const std::optional<QString> path = AskSaveFileName(m_services, kind);
+        if (!path)
+            return;
+        write(m_results->grid(), *path);
+        ShowFileSaved(m_services, *path);
+    });
+}
+
+void WordListPage::Button4Click()
+{
+    saveResults({u"Text file"_s, u"txt"_s}, WriteGridTxt);
+}
+
+void WordListPage::BitBtn1Click()
+{
+    saveResults({u"Excel csv"_s, u"csv"_s}, WriteGridCsv);
 }

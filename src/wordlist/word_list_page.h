@@ -3,11 +3,14 @@
 #include <QWidget>
 
 class QGroupBox;
+class ResultsGrid;
+struct FileKind;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
 class ResultsTable;
+class Services;
 
 // The Word List page: the "Options" group, "<< List! >>", the results table with its sort
 // buttons above and its save, copy and clear buttons below.
@@ -16,9 +19,19 @@ class WordListPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit WordListPage(QWidget *parent = nullptr);
+    explicit WordListPage(Services &services, QWidget *parent = nullptr);
 
     ResultsTable *results() const { return m_results; }
+
+    // The sorts do nothing while the first data row's key cell is empty.
+    void Button12Click();
+    void Button15Click();
+    void Button25Click();
+    void Button17Click();
+    void Button19Click();
+    void Button6Click();
+    void Button4Click();
+    void BitBtn1Click();
 
     QGroupBox *RadioGroup1;
     QRadioButton *RadioButton1;
@@ -39,6 +52,13 @@ public:
 
 private:
     void createResultsView();
+    void connectHandlers();
 
+    bool firstKeyEmpty(int column) const;
+    void sortNumeric(int column);
+    void saveResults(const FileKind &kind,
+                     void (*write)(const ResultsGrid &grid, const QString &path));
+
+    Services &m_services;
     ResultsTable *m_results;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// How text files are read. The program reads no configuration, so this is a built-in setting.
+struct TextFileSettings
+{
+    // The ANSI code page: the legacy code page of a file that has no byte-order mark and is
+    // not UTF-8. Any name Qt's converters know works; Windows-1252 is read by the program's
+    // own table.
+    QByteArray ansiCodePage = QByteArrayLiteral("windows-1252");
+};
+
+// A text file's content as the text area holds it.
+struct TextFileContent
+{
+    QString text;
+    bool cutAtNul = false; // a NUL character ended the text early
+};
+
+// Decodes a text file: a byte-order mark (UTF-8, UTF-16, UTF-32) decides the encoding and is
+// dropped; otherwise valid UTF-8 is read as UTF-8 and anything else through the ANSI code page.
+// Every line end (CR LF, lone LF, lone CR) becomes one LF and every line, the last too, ends
+// with one. The text ends before the first NUL character, if there is one.
+TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &settings = {});
+
+// Reads and decodes a whole file; throws «Unable to open file "path"» when it cannot be read.
+TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settings = {});
+
+// The text area's text (lines joined by LF) as a text file holds it: UTF-8 without a
+// byte-order mark, every LF written as CR LF, nothing added or removed.
+QByteArray EncodeTextFile(QStringView text);

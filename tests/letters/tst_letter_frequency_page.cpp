@@ -1,0 +1,264 @@
+#include "app/main_menu.h"
+#include "app/tform1.h"
+#include "letters/letter_frequency_page.h"
+#include "support/fake_services.h"
+#include "wordlist/word_list_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The Letter Frequency page through the real window: count, select, unselect and clear, from
+// the page's buttons and from the "Characters Counter" menu.
+class TestLetterFrequencyPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void initialCountReadsThePromptWithLettersOnly();
+    void selectAllThenCountGivesEveryRow();
+    void unselectAllThenCountEmptiesTheList();
+    void selectionButtonsRunNoCount();
+    void linesFollowTheTableNotTheTickingOrder();
+    void countReplacesTheLinesAndKeepsThemAfterEdits();
+    void clearEmptiesTheList_data();
+    void clearEmptiesTheList();
+    void saveWritesTheLines_data();
+    void saveWritesTheLines();
+    void cancelledSaveWritesNothing();
+    void failedSaveShowsTheErrorOnly();
+
+private:
+    LetterFrequencyPage *page() const { return m_form->TabSheet4; }
+    QCheckBox *box(const char *name) const
+    {
+        return page()->findChild<QCheckBox *>(QLatin1StringView(name));
+    }
+    QStringList lines() const;
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void count() { click(page()->Button14); }
+    void countPunctuation();
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestLetterFrequencyPage::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    m_form->PageControl1->setCurrentWidget(page());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestLetterFrequencyPage::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+QStringList TestLetterFrequencyPage::lines() const
+{
+    QStringList texts;
+    for (int i = 0; i < page()->ListBox2->count(); ++i)
+        texts.append(page()->ListBox2->item(i)->text());
+    return texts;
+}
+
+void TestLetterFrequencyPage::initialCountReadsThePromptWithLettersOnly()
+{
+    QVERIFY(box("CheckBox4")->isChecked());
+    for (const char *name : ClassBoxNames)
+        QCOMPARE(box(name)->isChecked(), std::string_view(name) == "CheckBox4");
+
+    // The text area's prompt is ordinary text.
+    count();
+    const QStringList counted = lines();
+    QCOMPARE(counted.size(), 26);
+    QCOMPARE(counted.first(), u"a = 2"_s);
+    QCOMPARE(counted.at(4), u"e = 7"_s);
+    QCOMPARE(counted.last(), u"z = 0"_s);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestLetterFrequencyPage::selectAllThenCountGivesEveryRow()
+{
+    click(page()->Button20);
+    count();
+    const QStringList counted = lines();
+    QCOMPARE(counted.size(), 60);
+    QCOMPARE(counted.at(26), u"@ = 0"_s);
+    QCOMPARE(counted.at(41), u"Spaces = 7"_s);
+    QCOMPARE(counted.last(), u"= = 0"_s);
+}
+
+void TestLetterFrequencyPage::unselectAllThenCountEmptiesTheList()
+{
+    count();
+    QVERIFY(!lines().isEmpty());
+    click(page()->Button21);
+    count();
+    QVERIFY(lines().isEmpty());
+}
+
+void TestLetterFrequencyPage::selectionButtonsRunNoCount()
+{
+    count();
+    const QStringList before = lines();
+    click(page()->Button20);
+    for (const char *name : ClassBoxNames)
+        QVERIFY(box(name)->isChecked());
+    QCOMPARE(lines(), before);
+    click(page()->Button21);
+    for (const char *name : ClassBoxNames)
+        QVERIFY(!box(name)->isChecked());
+    QCOMPARE(lines(), before);
+}
+
+void TestLetterFrequencyPage::linesFollowTheTableNotTheTickingOrder()
+{
+    m_form->Memo1->setPlainText(u"Why?"_s);
+    click(page()->Button21);
+    QTest::mouseClick(box("CheckBox22"), Qt::LeftButton);
+    QTest::mouseClick(box("CheckBox4"), Qt::LeftButton);
+    count();
+    const QStringList counted = lines();
+    QCOMPARE(counted.size(), 27);
+    QCOMPARE(counted.first(), u"a = 0"_s);
+    QCOMPARE(counted.at(22), u"w = 1"_s);
+    QCOMPARE(counted.last(), u"? = 1"_s);
+}
+
+void TestLetterFrequencyPage::countReplacesTheLinesAndKeepsThemAfterEdits()
+{
+    m_form->Memo1->setPlainText(u"aa"_s);
+    count();
+    count();
+    QCOMPARE(lines().size(), 26);
+    QCOMPARE(lines().first(), u"a = 2"_s);
+
+    m_form->Memo1->setPlainText(u"bbb"_s);
+    QTest::mouseClick(box("CheckBox13"), Qt::LeftButton);
+    QCOMPARE(lines().first(), u"a = 2"_s);
+    QCOMPARE(lines().size(), 26);
+}
+
+void TestLetterFrequencyPage::clearEmptiesTheList_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Clear") << false;
+    QTest::newRow("Characters Counter, Clear All") << true;
+}
+
+void TestLetterFrequencyPage::clearEmptiesTheList()
+{
+    QFETCH(bool, fromMenu);
+    click(page()->Button20);
+    count();
+    if (fromMenu) {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
+        m_form->mainMenu().MenuItem21->trigger();
+    } else {
+        click(page()->Button23);
+    }
+    QVERIFY(lines().isEmpty());
+    QVERIFY(box("CheckBox35")->isChecked());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+// Three lines: "% = 1", "Spaces = 2", "? = 1".
+void TestLetterFrequencyPage::countPunctuation()
+{
+    m_form->Memo1->setPlainText(u"Why? 100% sure"_s);
+    click(page()->Button21);
+    for (const char *name : {"CheckBox12", "CheckBox13", "CheckBox22"})
+        box(name)->setChecked(true);
+    count();
+}
+
+void TestLetterFrequencyPage::saveWritesTheLines_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray threeLines = "% = 1\r\nSpaces = 2\r\n? = 1\r\n";
+    QTest::newRow("Save List as") << false << false << threeLines;
+    QTest::newRow("Characters Counter, Save as Text") << true << false << threeLines;
+    QTest::newRow("empty list") << false << true << QByteArray();
+}
+
+void TestLetterFrequencyPage::saveWritesTheLines()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, empty);
+    QFETCH(QByteArray, expected);
+
+    countPunctuation();
+    if (empty)
+        click(page()->Button23);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"letters.txt"_s);
+    {
+        // An existing file is replaced whole, without a question.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older and much longer content\r\nof two lines\r\n");
+    }
+    m_services->fileAnswers = {path};
+
+    if (fromMenu) {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
+        m_form->mainMenu().MenuItem20->trigger();
+    } else {
+        click(page()->Button22);
+    }
+
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    QCOMPARE(m_services->fileDialogs.first().filter, u"Text file (*.txt)"_s);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+void TestLetterFrequencyPage::cancelledSaveWritesNothing()
+{
+    countPunctuation();
+    QTemporaryDir folder;
+    click(page()->Button22);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(lines().size(), 3);
+}
+
+void TestLetterFrequencyPage::failedSaveShowsTheErrorOnly()
+{
+    countPunctuation();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"missing/letters.txt"_s);
+    m_services->fileAnswers = {path};
+    click(page()->Button22);
+    QCOMPARE(m_services->errorBoxes.size(), 1);
+    QVERIFY(
+        m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path + u"\"."_s));
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(lines().size(), 3);
+}
+
+QTEST_MAIN(TestLetterFrequencyPage)
+#include "tst_letter_frequency_page.moc"

@@ -1,0 +1,277 @@
+#include "app/command_guard.h"
+#include "app/main_menu.h"
+#include "app/tform1.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "text/text_area.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Open, Paste, Clear and Save Text as, driven through the buttons and the File menu.
+class TestTextCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openShowsTheTextAndThePath_data();
+    void openShowsTheTextAndThePath();
+    void openWithInvalidCharacters_data();
+    void openWithInvalidCharacters();
+    void scrollBarOnlyForALongText();
+    void unreadableFileKeepsTextAndPath();
+    void cancelledOpenChangesNothing();
+    void pasteAtTheCaretOrOverTheSelection_data();
+    void pasteAtTheCaretOrOverTheSelection();
+    void pasteWithoutTextDoesNothing();
+    void clearEmptiesTextPathAndStatus();
+    void saveWritesTheExactBytes();
+    void openedFileSavesWithCrLf();
+    void failedSaveShowsTheError();
+    void cancelledSaveShowsItsMessage();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    void click(const char *button);
+    QString text() const { return TextAreaContent(*m_form->Memo1); }
+    void open(const QString &path);
+
+    QTemporaryDir *m_folder = nullptr;
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestTextCommands::init()
+{
+    m_folder = new QTemporaryDir;
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestTextCommands::cleanup()
+{
+    delete m_form;
+    delete m_services;
+    delete m_folder;
+}
+
+QString TestTextCommands::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_folder->filePath(name);
+    if (!WriteFileBytes(path, bytes))
+        qFatal("cannot write the test file");
+    return path;
+}
+
+void TestTextCommands::click(const char *button)
+{
+    auto *control = m_form->findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void TestTextCommands::open(const QString &path)
+{
+    m_services->fileAnswers.append(path);
+    click("Button13");
+}
+
+void TestTextCommands::openShowsTheTextAndThePath_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Open button") << false;
+    QTest::newRow("File menu") << true;
+}
+
+void TestTextCommands::openShowsTheTextAndThePath()
+{
+    QFETCH(bool, fromMenu);
+    const QString path = writeFile(u"story.txt"_s, "caf\xC3\xA9\nend"_ba);
+    m_services->fileAnswers.append(path);
+    if (fromMenu)
+        m_form->mainMenu().MenuItem2->trigger();
+    else
+        click("Button13");
+
+    QCOMPARE(text(), u"café\nend\n"_s);
+    QCOMPARE(m_form->Memo1->textCursor().position(), 0);
+    QVERIFY(!m_form->Memo1->document()->isUndoAvailable());
+    QVERIFY(m_form->Edit2->isVisible());
+    QCOMPARE(m_form->Edit2->text(), path);
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
+    QCOMPARE(m_services->messageTexts(), QStringList());
+    QCOMPARE(m_services->errorBoxes, QStringList());
+}
+
+void TestTextCommands::openWithInvalidCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty file") << ""_ba << u""_s;
+    QTest::newRow("NUL first") << QByteArray("\0abc", 4) << u""_s;
+    QTest::newRow("NUL in the middle") << QByteArray("ab\ncd\0ef\n", 9) << u"ab\ncd"_s;
+}
+
+void TestTextCommands::openWithInvalidCharacters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = writeFile(u"odd.txt"_s, bytes);
+    open(path);
+    QCOMPARE(this->text(), text);
+    QCOMPARE(m_form->Edit2->text(), path);
+    QVERIFY(m_form->Edit2->isVisible());
+    QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
+}
+
+void TestTextCommands::scrollBarOnlyForALongText()
+{
+    QScrollBar *scrollBar = m_form->Memo1->verticalScrollBar();
+    open(writeFile(u"long.txt"_s, QByteArray("line\n").repeated(200)));
+    QVERIFY(scrollBar->isVisible());
+    open(writeFile(u"short.txt"_s, "line"_ba));
+    QVERIFY(!scrollBar->isVisible());
+    QCOMPARE(m_form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+void TestTextCommands::unreadableFileKeepsTextAndPath()
+{
+    const QString first = writeFile(u"first.txt"_s, "first"_ba);
+    open(first);
+    m_form->Memo1->setPlainText(u"edited"_s);
+
+    const QString missing = m_folder->filePath(u"missing.txt"_s);
+    open(missing);
+    QCOMPARE(m_services->errorBoxes,
+             QStringList{ErrorBoxText(u"Unable to open file \""_s + missing + u'"')});
+    QCOMPARE(text(), u"edited"_s);
+    QCOMPARE(m_form->Edit2->text(), first);
+}
+
+void TestTextCommands::cancelledOpenChangesNothing()
+{
+    click("Button13");
+    QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
+    QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
+    QVERIFY(m_form->Edit2->isHidden());
+}
+
+void TestTextCommands::pasteAtTheCaretOrOverTheSelection_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("at the start") << 0 << 0 << false << u"X\nYone two"_s;
+    QTest::newRow("at the caret") << 3 << 3 << true << u"oneX\nY two"_s;
+    QTest::newRow("over a selection") << 1 << 6 << false << u"oX\nYo"_s;
+    QTest::newRow("over a backward selection") << 6 << 1 << true << u"oX\nYo"_s;
+    QTest::newRow("at the end") << 7 << 7 << false << u"one twoX\nY"_s;
+}
+
+void TestTextCommands::pasteAtTheCaretOrOverTheSelection()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, text);
+    m_form->Memo1->setPlainText(u"one two"_s);
+    QTextCursor cursor = m_form->Memo1->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    m_form->Memo1->setTextCursor(cursor);
+    m_services->clipboard = u"X\r\nY"_s;
+    if (fromMenu)
+        m_form->mainMenu().MenuItem3->trigger();
+    else
+        click("Button11");
+    QCOMPARE(this->text(), text);
+    QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+void TestTextCommands::pasteWithoutTextDoesNothing()
+{
+    m_form->Memo1->selectAll();
+    m_services->clipboard.reset();
+    click("Button11");
+    QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
+    QVERIFY(m_form->Memo1->textCursor().hasSelection());
+    QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+void TestTextCommands::clearEmptiesTextPathAndStatus()
+{
+    open(writeFile(u"story.txt"_s, "story"_ba));
+    m_form->setStatus(u"space separated words: 1"_s);
+    m_form->Button27->setFocus();
+
+    click("Button2");
+    QCOMPARE(text(), QString());
+    QVERIFY(m_form->Edit2->isHidden());
+    QCOMPARE(m_form->Edit2->text(), QString());
+    QCOMPARE(m_form->Panel1->text(), QString());
+    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+void TestTextCommands::saveWritesTheExactBytes()
+{
+    const QString path = writeFile(u"out.txt"_s, "an older, longer content"_ba);
+    m_form->Memo1->setPlainText(u"caf\u00e9\n\nlast"_s);
+    // A name without extension gets ".txt"; the existing file is replaced without a question.
+    m_services->fileAnswers.append(m_folder->filePath(u"out"_s));
+    click("Button27");
+    QCOMPARE(FileBytes(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
+    QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
+}
+
+void TestTextCommands::openedFileSavesWithCrLf()
+{
+    open(writeFile(u"in.txt"_s, "a\nb"_ba));
+    const QString saved = m_folder->filePath(u"saved.txt"_s);
+    m_services->fileAnswers.append(saved);
+    click("Button27");
+    QCOMPARE(FileBytes(saved), "a\r\nb\r\n"_ba);
+
+    // The program's own file opens again as it was saved.
+    m_form->Memo1->setPlainText(u"\u00e9 \u20ac"_s);
+    m_services->fileAnswers.append(saved);
+    click("Button27");
+    open(saved);
+    QCOMPARE(text(), u"\u00e9 \u20ac\n"_s);
+}
+
+void TestTextCommands::failedSaveShowsTheError()
+{
+    const QString path = m_folder->filePath(u"no folder/out.txt"_s);
+    m_services->fileAnswers.append(path);
+    click("Button27");
+    QCOMPARE(m_services->errorBoxes,
+             QStringList{ErrorBoxText(u"Unable to create file \""_s + path + u'"')});
+    QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+void TestTextCommands::cancelledSaveShowsItsMessage()
+{
+    click("Button27");
+    QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
+    QCOMPARE(m_services->errorBoxes, QStringList());
+}
+
+QTEST_MAIN(TestTextCommands)
+#include "tst_text_commands.moc"

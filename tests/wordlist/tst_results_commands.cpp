@@ -1,0 +1,285 @@
+#include "app/main_menu.h"
+#include "app/tform1.h"
+#include "support/fake_services.h"
+#include "support/test_locale.h"
+#include "wordlist/results_table.h"
+#include "wordlist/word_list_page.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Frequencies 3, 2, 1, 1, 1: the run leaves the, cat, Emu, dog, ant.
+const QString RunText = u"the cat the dog the cat Emu ant"_s;
+
+} // namespace
+
+// The sort, copy and clear commands of the results table, through the real buttons and menu
+// entries of the main window.
+class TestResultsCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sortsDoNothingWhileFirstRowIsEmpty_data();
+    void sortsDoNothingWhileFirstRowIsEmpty();
+    void sortsReorderWholeRows_data();
+    void sortsReorderWholeRows();
+    void sortByWordIgnoresCase();
+    void invalidNumberStopsTheSort();
+    void clearEmptiesEveryCell_data();
+    void clearEmptiesEveryCell();
+    void copyPutsTheWholeTableOnTheClipboard_data();
+    void copyPutsTheWholeTableOnTheClipboard();
+
+private:
+    WordListPage *page() const { return m_form->TabSheet2; }
+    QPushButton *button(const QString &name) const
+    {
+        return page()->findChild<QPushButton *>(name);
+    }
+    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void run(const QString &text);
+    QStringList shownRows() const;
+    QStringList shownWords() const;
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestResultsCommands::initTestCase()
+{
+    UseTestLocale();
+}
+
+void TestResultsCommands::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestResultsCommands::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+void TestResultsCommands::run(const QString &text)
+{
+    m_form->Memo1->setPlainText(text);
+    QTest::mouseClick(page()->Button5, Qt::LeftButton);
+}
+
+// The rows the table shows, as "word|frequency|share|rank".
+QStringList TestResultsCommands::shownRows() const
+{
+    const QAbstractItemModel *model = page()->StringGrid1->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.append(model->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+QStringList TestResultsCommands::shownWords() const
+{
+    const QAbstractItemModel *model = page()->StringGrid1->model();
+    QStringList words;
+    for (int row = 0; row < model->rowCount(); ++row)
+        words.append(model->index(row, 0).data().toString());
+    return words;
+}
+
+void TestResultsCommands::sortsDoNothingWhileFirstRowIsEmpty_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("cleared");
+
+    for (const QString &name : {u"Button12"_s, u"Button15"_s, u"Button25"_s, u"Button17"_s}) {
+        QTest::addRow("%s at start", qPrintable(name)) << name << false;
+        QTest::addRow("%s after Clear", qPrintable(name)) << name << true;
+    }
+}
+
+void TestResultsCommands::sortsDoNothingWhileFirstRowIsEmpty()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, cleared);
+
+    if (cleared) {
+        run(RunText);
+        click(u"Button6"_s);
+    }
+    // Cells elsewhere that a sort would move, and that are not numbers.
+    page()->results()->update([](ResultsGrid &grid) {
+        grid.setCell(ResultsGrid::WordColumn, 2, u"b"_s);
+        grid.setCell(ResultsGrid::FrequencyColumn, 2, u"x"_s);
+        grid.setCell(ResultsGrid::RankColumn, 2, u"y"_s);
+        grid.setCell(ResultsGrid::WordColumn, 3, u"a"_s);
+    });
+    const ResultsGrid before = page()->results()->grid();
+
+    click(button);
+    QVERIFY(page()->results()->grid().rows() == before.rows());
+    QVERIFY(m_services->errorBoxes.isEmpty());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestResultsCommands::sortsReorderWholeRows_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("as the run left it")
+        << QStringList{} << QStringList{u"the"_s, u"cat"_s, u"Emu"_s, u"dog"_s, u"ant"_s};
+    QTest::newRow("by word") << QStringList{u"Button12"_s}
+                             << QStringList{u"ant"_s, u"cat"_s, u"dog"_s, u"Emu"_s, u"the"_s};
+    QTest::newRow("by word twice") << QStringList{u"Button12"_s, u"Button12"_s}
+                                   << QStringList{u"ant"_s, u"cat"_s, u"dog"_s, u"Emu"_s, u"the"_s};
+    QTest::newRow("by frequency, equal ones keep their order")
+        << QStringList{u"Button15"_s}
+        << QStringList{u"Emu"_s, u"dog"_s, u"ant"_s, u"cat"_s, u"the"_s};
+    QTest::newRow("by share is by frequency")
+        << QStringList{u"Button25"_s}
+        << QStringList{u"Emu"_s, u"dog"_s, u"ant"_s, u"cat"_s, u"the"_s};
+    QTest::newRow("by word, then frequency")
+        << QStringList{u"Button12"_s, u"Button15"_s}
+        << QStringList{u"ant"_s, u"dog"_s, u"Emu"_s, u"cat"_s, u"the"_s};
+    QTest::newRow("by rank restores the run's order")
+        << QStringList{u"Button12"_s, u"Button25"_s, u"Button17"_s}
+        << QStringList{u"the"_s, u"cat"_s, u"Emu"_s, u"dog"_s, u"ant"_s};
+}
+
+void TestResultsCommands::sortsReorderWholeRows()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, words);
+
+    run(RunText);
+    QStringList rowsByWord = shownRows();
+    for (const QString &name : std::as_const(buttons))
+        click(name);
+
+    QCOMPARE(shownWords(), words);
+    // Every row moved whole: the same rows, in another order.
+    QStringList rows = shownRows();
+    rows.sort();
+    rowsByWord.sort();
+    QCOMPARE(rows, rowsByWord);
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+void TestResultsCommands::sortByWordIgnoresCase()
+{
+    page()->results()->update([](ResultsGrid &grid) {
+        grid.setRowCount(4);
+        grid.rows()[1] = {u"cherry"_s, u"1"_s, u"10.0000"_s, u"1"_s};
+        grid.rows()[2] = {u"Banana"_s, u"1"_s, u"10.0000"_s, u"2"_s};
+        grid.rows()[3] = {u"apple"_s, u"1"_s, u"10.0000"_s, u"3"_s};
+    });
+    click(u"Button12"_s);
+    QCOMPARE(shownWords(), (QStringList{u"apple"_s, u"Banana"_s, u"cherry"_s}));
+    // The title row never moves.
+    QCOMPARE(page()->results()->grid().cell(ResultsGrid::WordColumn, 0), u"Word"_s);
+}
+
+void TestResultsCommands::invalidNumberStopsTheSort()
+{
+    run(RunText);
+    page()->results()->update(
+        [](ResultsGrid &grid) { grid.setCell(ResultsGrid::FrequencyColumn, 4, u"1x"_s); });
+    const QStringList before = shownRows();
+
+    click(u"Button15"_s);
+    QCOMPARE(m_services->errorBoxes.size(), 1);
+    QVERIFY(m_services->errorBoxes[0].startsWith(u"\"1x\" is an invalid integer."_s));
+    QCOMPARE(shownRows(), before);
+}
+
+void TestResultsCommands::clearEmptiesEveryCell_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Clear") << false;
+    QTest::newRow("Word List, Clear All") << true;
+}
+
+void TestResultsCommands::clearEmptiesEveryCell()
+{
+    QFETCH(bool, fromMenu);
+
+    run(RunText);
+    m_form->Memo1->setPlainText(u"changed"_s);
+    const QString status = m_form->Panel1->text();
+    if (fromMenu)
+        m_form->mainMenu().MenuItem18->trigger();
+    else
+        click(u"Button6"_s);
+
+    QCOMPARE(shownRows(), QStringList(5, u"|||"_s));
+    const ResultsGrid::Row &title = page()->results()->grid().rows()[0];
+    QCOMPARE(QStringList(title.begin(), title.end()), QStringList(4, QString()));
+    const QAbstractItemModel *model = page()->StringGrid1->model();
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"Frequency"_s);
+    QCOMPARE(m_form->Panel1->text(), status);
+    QCOMPARE(m_form->Memo1->toPlainText(), u"changed"_s);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+
+    const QString empty = u"\t\t\t\r\n"_s;
+    QTest::newRow("at start") << u"start"_s
+                              << u"Word\tFrequency\t%\tRank\r\n"_s + empty.repeated(499);
+    QTest::newRow("after a run") << u"run"_s
+                                 << u"\t\t\t\r\n"
+                                    "the\t3\t50.0000\t1\r\n"
+                                    "cat\t2\t33.3333\t2\r\n"
+                                    "dog\t1\t16.6667\t3\r\n"_s;
+    QTest::newRow("after a run and Clear") << u"cleared"_s << empty.repeated(4);
+}
+
+void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+
+    if (state != u"start") {
+        run(u"the cat the dog the cat"_s);
+        if (state == u"cleared")
+            click(u"Button6"_s);
+    }
+    const ResultsGrid before = page()->results()->grid();
+
+    m_services->clipboard = u"old"_s;
+    click(u"Button19"_s);
+    QCOMPARE(m_services->clipboard, text);
+
+    m_services->clipboard = u"old"_s;
+    m_form->mainMenu().MenuItem19->trigger();
+    QCOMPARE(m_services->clipboard, text);
+
+    QVERIFY(page()->results()->grid().rows() == before.rows());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+QTEST_MAIN(TestResultsCommands)
+#include "tst_results_commands.moc"

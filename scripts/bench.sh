@@ -17,7 +17,8 @@ case "$build_dir" in /*) ;; *) build_dir="$root/$build_dir" ;; esac
 data="$root/bench/data"
 big_bytes=100000000
 
-benchmarks=(bench_word_count bench_window_run bench_results_commands bench_letter_count)
+benchmarks=(bench_word_count bench_window_run bench_results_commands bench_letter_count
+            bench_replace)
 for exe in "${benchmarks[@]}"; do
   if [ ! -x "$build_dir/bin/$exe" ]; then
     echo "$build_dir/bin/$exe is missing: build first (make build)" >&2

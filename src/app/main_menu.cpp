@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include "web/lookup_addresses.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,8 +55,8 @@ PopupMenu::PopupMenu(QWidget *owner)
 {
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
     MenuItem22 = AddEntry(PopupMenu1, "MenuItem22", u"Copy to Clipboard"_s);
-    MenuItem23 = AddEntry(PopupMenu1, "MenuItem23", u"Web thefreedictionary.com"_s);
-    MenuItem24 = AddEntry(PopupMenu1, "MenuItem24", u"Web dictionary.com"_s);
+    MenuItem23 = AddEntry(PopupMenu1, "MenuItem23", FreeDictionaryCaption.toString());
+    MenuItem24 = AddEntry(PopupMenu1, "MenuItem24", BrowseDictionaryCaption.toString());
     MenuItem5 = AddEntry(PopupMenu1, "MenuItem5", u"Web Translate en->es"_s);
     MenuItem12 = AddEntry(PopupMenu1, "MenuItem12", u"Web Translate es->en"_s);
     MenuItem9 = AddEntry(PopupMenu1, "MenuItem9", u"Web Translate en->pt"_s);

@@ -1,5 +1,7 @@
 #include "app/qt_services.h"
 
+#include "web/web_platform.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -81,4 +83,14 @@ void QtServices::quitApplication()
 void QtServices::killProgram()
 {
     std::_Exit(EXIT_FAILURE);
+}
+
+bool QtServices::isConnected()
+{
+    return InternetConnected();
+}
+
+void QtServices::openAddress(const QString &address)
+{
+    OpenInBrowser(address);
 }

@@ -17,6 +17,8 @@ public:
     void setClipboardText(const QString &text) override;
     void quitApplication() override;
     [[noreturn]] void killProgram() override;
+    bool isConnected() override;
+    void openAddress(const QString &address) override;
 
 private:
     QWidget *m_owner = nullptr;

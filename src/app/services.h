@@ -56,4 +56,11 @@ public:
 
     // Ends the program at once, without returning (Cancel in the general error box).
     virtual void killProgram() = 0;
+
+    // Whether the computer has an internet connection, answered without any network traffic.
+    virtual bool isConnected() = 0;
+
+    // Opens a web address in the default browser, a separate program that is not waited for.
+    // The address is handed over whole; no shell interprets it.
+    virtual void openAddress(const QString &address) = 0;
 };

@@ -10,6 +10,8 @@
 #include "seeklist/seek_list_page.h"
 #include "text/text_area.h"
 #include "text/text_commands.h"
+#include "text/tform5.h"
+#include "web/grid_mouse_down.h"
 #include "wordlist/results_table.h"
 #include "wordlist/word_list_builder.h"
 #include "wordlist/word_list_page.h"
@@ -53,6 +55,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
 
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_popupMenu = std::make_unique<PopupMenu>(this);
+    Form5 = new TForm5(*Memo1, *this);
     m_progress = std::make_unique<RunProgress>(ProgressBar1, Button7, TabSheet2->Button5,
                                                [this] { return CancelRequested || m_terminating; });
 
@@ -148,6 +151,25 @@ void TForm1::connectHandlers()
     connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
     connect(TabSheet1->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
     connect(TabSheet3->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
+
+    OnGridMouseDown(*TabSheet2->StringGrid1, [this](Qt::MouseButton button, QPoint point) {
+        StringGrid1MouseDown(button, point);
+    });
+    const PopupMenu &popup = *m_popupMenu;
+    connect(popup.MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
+    connect(popup.MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    connect(popup.MenuItem24, &QAction::triggered, this, &TForm1::MenuItem24Click);
+    connect(popup.MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(popup.MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    connect(popup.MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    connect(popup.MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+    connect(popup.MenuItem13, &QAction::triggered, this, &TForm1::MenuItem13Click);
+    connect(popup.MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
+    connect(popup.MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
+    connect(popup.MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
+    connect(popup.MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
+    connect(popup.MenuItem31, &QAction::triggered, this, &TForm1::MenuItem31Click);
+    connect(popup.MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
 }
 
 void TForm1::setStatus(const QString &text)
@@ -251,6 +273,7 @@ void TForm1::Button5Click()
             runAllWords();
         else
             runSeekList();
+        Form5->close();
         Memo1->setFocus();
     });
 }

@@ -18,6 +18,7 @@ class RunProgress;
 class SeekListPage;
 class SeparatorSet;
 class Services;
+class TForm5;
 class WordListPage;
 struct MainMenu;
 struct PopupMenu;
@@ -48,8 +49,16 @@ public:
     LetterFrequencyPage *TabSheet4;
     SeekListPage *TabSheet1;
 
+    TForm5 *Form5; // the Replace dialog: hidden until "Search and Replace"
+
     // Set by Cancel; cleared and tested by a word list run.
     bool CancelRequested = false;
+
+    // The cell of the results table last right-clicked (row 0 is the title row) and the text of
+    // the Word-column cell last right-clicked.
+    int SelectedCol = 0;
+    int SelectedRow = 0;
+    QString SelectedWord;
 
     const MainMenu &mainMenu() const { return *m_mainMenu; }
     RunProgress &runProgress() { return *m_progress; }
@@ -67,6 +76,23 @@ public:
     void Button24Click();
     void Button26Click();
 
+    // The right-click menu of the results table; point is in the table's coordinates.
+    void StringGrid1MouseDown(Qt::MouseButton button, QPoint point);
+    void MenuItem22Click();
+    void MenuItem23Click();
+    void MenuItem24Click();
+    void MenuItem5Click();
+    void MenuItem12Click();
+    void MenuItem9Click();
+    void MenuItem10Click();
+    void MenuItem13Click();
+    void MenuItem27Click();
+    void MenuItem28Click();
+    void MenuItem29Click();
+    void MenuItem30Click();
+    void MenuItem31Click();
+    void MenuItem25Click();
+
     // Shows a text in the status panel; screen readers read it as the panel's description.
     void setStatus(const QString &text);
 
@@ -83,6 +109,7 @@ private:
     void runSeekList();
     void listWords(const QString &text, const SeparatorSet &separators,
                    const std::optional<WordListOptions> &options, const QStringList *seekItems);
+    void webLookup(const QString &address);
 
     Services &m_services;
     std::unique_ptr<MainMenu> m_mainMenu;

@@ -57,4 +57,17 @@ public:
             texts.append(message.text);
         return texts;
     }
+
+    // The connectivity answer, how often it was asked, and the addresses opened in order.
+    bool connected = true;
+    int connectivityQueries = 0;
+    QStringList openedAddresses;
+
+    bool isConnected() override
+    {
+        ++connectivityQueries;
+        return connected;
+    }
+
+    void openAddress(const QString &address) override { openedAddresses.append(address); }
 };

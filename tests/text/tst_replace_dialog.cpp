@@ -1,0 +1,176 @@
+#include "app/tform1.h"
+#include "support/fake_services.h"
+#include "support/results_table_clicks.h"
+#include "support/test_locale.h"
+#include "text/tform5.h"
+#include "wordlist/results_table.h"
+#include "wordlist/word_list_page.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+// "Search and Replace" in the results table's right-click menu and the Replace dialog it opens,
+// through the real window.
+class TestReplaceDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensModelessOnScreenWithTheWord();
+    void okReplacesWholeWordsInTheTextOnly();
+    void okLeavesTextAsItWas_data();
+    void okLeavesTextAsItWas();
+    void cancelOrCloseLeavesTextAsItWas_data();
+    void cancelOrCloseLeavesTextAsItWas();
+    void secondWordWhileShownKeepsReplacement();
+    void wordListRunClosesTheDialog();
+
+private:
+    TForm5 *dialog() const { return m_form->Form5; }
+    QString text() const { return m_form->Memo1->toPlainText(); }
+    void searchAndReplace(const QString &word);
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+const QString Text = u"the cat sat.\ncatcat (cat) on the mat"_s;
+
+void TestReplaceDialog::initTestCase()
+{
+    UseTestLocale();
+}
+
+void TestReplaceDialog::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->Memo1->setPlainText(Text);
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+}
+
+void TestReplaceDialog::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+// Right-click on the word's row (or the heading for an empty word), then "Search and Replace".
+void TestReplaceDialog::searchAndReplace(const QString &word)
+{
+    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    int row = 0;
+    while (!word.isEmpty() && grid.cell(0, row) != word)
+        ++row;
+    RightClickCell(m_form->TabSheet2->StringGrid1, 0, row);
+    QVERIFY(ChooseEntry(m_form->findChild<QMenu *>(u"PopupMenu1"_s), u"MenuItem25"_s));
+    QVERIFY(dialog()->isVisible());
+    QCOMPARE(dialog()->Label2->text(), word);
+    QCOMPARE(dialog()->focusWidget(), dialog()->Edit1);
+}
+
+void TestReplaceDialog::opensModelessOnScreenWithTheWord()
+{
+    QVERIFY(!dialog()->isVisible());
+    searchAndReplace(u"cat"_s);
+    QCOMPARE(dialog()->windowTitle(), u"Replace"_s);
+    QVERIFY(!dialog()->isModal());
+    QCOMPARE(dialog()->size(), QSize(278, 52));
+    QCOMPARE(dialog()->Label2->width(), dialog()->Label2->sizeHint().width());
+    QVERIFY(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(dialog()->frameGeometry()));
+    QVERIFY(m_form->TabSheet2->Button5->isEnabled()); // the main window stays usable
+}
+
+void TestReplaceDialog::okReplacesWholeWordsInTheTextOnly()
+{
+    const QString status = m_form->Panel1->text();
+    const QString firstWord = m_form->TabSheet2->results()->grid().cell(0, 1);
+    searchAndReplace(u"cat"_s);
+    QTest::keyClicks(dialog()->Edit1, u"dog"_s);
+    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+
+    QCOMPARE(text(), u"the dog sat.\ncatcat (dog) on the mat\n"_s);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_form->Panel1->text(), status);
+    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 1), firstWord);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestReplaceDialog::okLeavesTextAsItWas_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("replacement equal to the word") << u"cat"_s << u"cat"_s;
+    QTest::newRow("empty word of the heading") << QString() << u"dog"_s;
+}
+
+void TestReplaceDialog::okLeavesTextAsItWas()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    searchAndReplace(word);
+    QTest::keyClicks(dialog()->Edit1, replacement);
+    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+    QCOMPARE(text(), Text);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+}
+
+void TestReplaceDialog::cancelOrCloseLeavesTextAsItWas_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel") << true;
+    QTest::newRow("title bar") << false;
+}
+
+void TestReplaceDialog::cancelOrCloseLeavesTextAsItWas()
+{
+    QFETCH(bool, cancel);
+    searchAndReplace(u"cat"_s);
+    QTest::keyClicks(dialog()->Edit1, u"dog"_s);
+    m_form->TabSheet2->Button5->setFocus();
+    if (cancel)
+        QTest::mouseClick(dialog()->Button2, Qt::LeftButton);
+    else
+        dialog()->close();
+    QCOMPARE(text(), Text);
+    QVERIFY(!dialog()->isVisible());
+    if (cancel)
+        QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(dialog()->Edit1->text(), u"dog"_s); // kept for the next use
+}
+
+void TestReplaceDialog::secondWordWhileShownKeepsReplacement()
+{
+    searchAndReplace(u"cat"_s);
+    QTest::keyClicks(dialog()->Edit1, u"X"_s);
+    searchAndReplace(u"the"_s);
+    QCOMPARE(dialog()->Edit1->text(), u"X"_s);
+    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+    QCOMPARE(text(), u"X cat sat.\ncatcat (cat) on X mat\n"_s);
+}
+
+void TestReplaceDialog::wordListRunClosesTheDialog()
+{
+    searchAndReplace(u"cat"_s);
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+}
+
+QTEST_MAIN(TestReplaceDialog)
+#include "tst_replace_dialog.moc"

@@ -1,5 +1,6 @@
 #include "letters/letter_frequency_page.h"
 
+#include "app/busy_cursor.h"
 #include "app/command_guard.h"
 #include "app/control_layout.h"
 #include "app/file_dialogs.h"
@@ -147,6 +148,7 @@ void LetterFrequencyPage::Button14Click()
     ClassSelection ticked{};
     std::ranges::transform(m_classBoxes, ticked.begin(),
                            [](const QCheckBox *box) { return box->isChecked(); });
+    const BusyCursor busy;
     ListBox2->clear();
     ListBox2->addItems(LetterFrequencyLines(TextAreaContent(m_textArea), ticked));
 }

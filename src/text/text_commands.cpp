@@ -1,5 +1,6 @@
 #include "text/text_commands.h"
 
+#include "app/busy_cursor.h"
 #include "app/file_dialogs.h"
 #include "app/file_io.h"
 #include "app/services.h"
@@ -28,6 +29,7 @@ void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
     bool invalidCharacters = false;
     {
         // The file is read before anything changes; its text goes into the area in one step.
+        const BusyCursor busy;
         const TextFileContent content = ReadTextFile(*path);
         invalidCharacters = content.text.isEmpty() || content.cutAtNul;
         SetTextAreaContent(memo, content.text);
@@ -49,6 +51,9 @@ void SaveTextAs(Services &services, const QPlainTextEdit &memo)
     const std::optional<QString> path = AskSaveFileName(services, textFile());
     if (!path)
         return;
-    SaveFile(*path, EncodeTextFile(TextAreaContent(memo)));
+    {
+        const BusyCursor busy;
+        SaveFile(*path, EncodeTextFile(TextAreaContent(memo)));
+    }
     ShowFileSaved(services, *path);
 }

@@ -1,5 +1,6 @@
 #include "text/tform5.h"
 
+#include "app/busy_cursor.h"
 #include "app/control_layout.h"
 #include "text/dialog_placement.h"
 #include "text/replace_in_line.h"
@@ -65,8 +66,10 @@ void TForm5::Button1Click()
 {
     const QString word = Label2->text();
     const QString replacement = Edit1->text();
-    if (!word.isEmpty() && word != replacement)
+    if (!word.isEmpty() && word != replacement) {
+        const BusyCursor busy;
         SetTextAreaContent(m_memo, ReplaceWholeWords(TextAreaContent(m_memo), word, replacement));
+    }
     m_memo.setFocus();
     close();
 }

@@ -6,6 +6,7 @@
 #include "text/text_area.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -160,6 +161,8 @@ void TestTextCommands::unreadableFileKeepsTextAndPath()
              QStringList{ErrorBoxText(u"Unable to open file \""_s + missing + u'"')});
     QCOMPARE(text(), u"edited"_s);
     QCOMPARE(m_form->Edit2->text(), first);
+    // The wait cursor of the failed read is gone again.
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void TestTextCommands::cancelledOpenChangesNothing()

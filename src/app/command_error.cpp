@@ -6,3 +6,13 @@ CommandError InvalidIntegerError(const QString &text)
 {
     return CommandError(u'"' + text + u"\" is an invalid integer"_s);
 }
+
+CommandError UnableToOpenFileError(const QString &path)
+{
+    return CommandError(u"Unable to open file \""_s + path + u'"');
+}
+
+CommandError UnableToCreateFileError(const QString &path)
+{
+    return CommandError(u"Unable to create file \""_s + path + u'"');
+}

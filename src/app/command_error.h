@@ -19,3 +19,9 @@ private:
 
 // «"text" is an invalid integer»: a text read where a whole number is needed.
 CommandError InvalidIntegerError(const QString &text);
+
+// «Unable to open file "path"»: a file that cannot be read.
+CommandError UnableToOpenFileError(const QString &path);
+
+// «Unable to create file "path"»: a file that cannot be written.
+CommandError UnableToCreateFileError(const QString &path);

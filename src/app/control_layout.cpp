@@ -1,7 +1,6 @@
 #include "app/control_layout.h"
 
 #include <QPalette>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -11,14 +10,6 @@ QFont ArialFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
-}
-
-QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
-                         const QRect &geometry)
-{
-    auto *button = PlaceControl<QPushButton>(parent, name, geometry, caption);
-    button->setFont(ArialFont(11));
-    return button;
 }
 
 void SetBackground(QWidget *control, const QColor &colour)

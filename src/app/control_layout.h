@@ -6,8 +6,7 @@
 #include <QWidget>
 
 #include <initializer_list>
-
-class QPushButton;
+#include <utility>
 
 // The windows are laid out at fixed pixel positions. These helpers create a control with its
 // designer name (which tests find it by) and place it.
@@ -24,9 +23,15 @@ Control *PlaceControl(QWidget *parent, const char *name, const QRect &geometry, 
     return control;
 }
 
-// A push button in Arial 11 px, the pages' small command buttons.
-QPushButton *SmallButton(QWidget *parent, const char *name, const QString &caption,
-                         const QRect &geometry);
+// A control in the pages' smaller regular font, Arial 11 px: their command buttons, text boxes
+// and lists.
+template<class Control, class... Args>
+Control *SmallControl(QWidget *parent, const char *name, const QRect &geometry, Args &&...args)
+{
+    auto *control = PlaceControl<Control>(parent, name, geometry, std::forward<Args>(args)...);
+    control->setFont(ArialFont(11));
+    return control;
+}
 
 // Sets the keyboard focus order of controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget *> controls);

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // The mode bits themselves: the "user" permissions say what this user may do, which for an
@@ -40,7 +38,7 @@ QByteArray ReadWholeFile(const QString &path)
     if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw CommandError(u"Unable to open file \""_s + path + u'"');
+        throw UnableToOpenFileError(path);
     return bytes;
 }
 
@@ -61,5 +59,5 @@ std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayVi
 void SaveFile(const QString &path, QByteArrayView bytes)
 {
     if (WriteFileAtomically(path, bytes))
-        throw CommandError(u"Unable to create file \""_s + path + u'"');
+        throw UnableToCreateFileError(path);
 }

@@ -86,9 +86,8 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdi
     Button14 = PlaceControl<QPushButton>(this, "Button14", {228, 25, 120, 24}, u"<< Count! >>"_s);
     Button14->setFont(ArialFont(13, true));
 
-    ListBox2 = PlaceControl<QListWidget>(this, "ListBox2", {212, 72, 163, 385});
+    ListBox2 = SmallControl<QListWidget>(this, "ListBox2", {212, 72, 163, 385});
     ListBox2->setAccessibleName(u"Letter frequency"_s);
-    ListBox2->setFont(ArialFont(11));
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     SetBackground(ListBox2, ListBox2->palette().color(QPalette::ToolTipBase));
     QPalette text = ListBox2->palette();
@@ -97,10 +96,10 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdi
 
     createClassBoxes();
 
-    Button20 = SmallButton(this, "Button20", u"Select All"_s, {35, 408, 116, 22});
-    Button21 = SmallButton(this, "Button21", u"Unselect All"_s, {36, 435, 115, 22});
-    Button22 = SmallButton(this, "Button22", u"Save List as"_s, {212, 464, 75, 24});
-    Button23 = SmallButton(this, "Button23", u"Clear"_s, {300, 464, 75, 24});
+    Button20 = SmallControl<QPushButton>(this, "Button20", {35, 408, 116, 22}, u"Select All"_s);
+    Button21 = SmallControl<QPushButton>(this, "Button21", {36, 435, 115, 22}, u"Unselect All"_s);
+    Button22 = SmallControl<QPushButton>(this, "Button22", {212, 464, 75, 24}, u"Save List as"_s);
+    Button23 = SmallControl<QPushButton>(this, "Button23", {300, 464, 75, 24}, u"Clear"_s);
 
     const auto box
         = [this](const char *name) { return findChild<QCheckBox *>(QLatin1StringView(name)); };

@@ -20,15 +20,6 @@ namespace {
 
 const FileKind SeekFile{u"Seek file"_s, u"seek"_s};
 
-// The command buttons, the text boxes and the list use a smaller, regular font.
-template<class Control, class... Args>
-Control *SmallControl(QWidget *parent, const char *name, const QRect &geometry, Args &&...args)
-{
-    auto *control = PlaceControl<Control>(parent, name, geometry, std::forward<Args>(args)...);
-    control->setFont(ArialFont(11));
-    return control;
-}
-
 } // namespace
 
 SeekListPage::SeekListPage(Services &services, QWidget *parent)

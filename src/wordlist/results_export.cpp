@@ -21,7 +21,7 @@ void SaveResultsFile(const QString &path, const QByteArray &bytes)
     case SaveFailure::Other:
         break;
     }
-    throw CommandError(u"Unable to create file \""_s + path + u'"');
+    throw UnableToCreateFileError(path);
 }
 
 } // namespace

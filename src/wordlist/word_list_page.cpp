@@ -70,10 +70,10 @@ WordListPage::WordListPage(Services &services, QWidget *parent)
     Label7->setFont(ArialFont(11, true));
     Label7->setStyleSheet(u"color: #FF0000;"_s);
 
-    Button12 = SmallButton(this, "Button12", u"Sort (a - z)"_s, {4, 88, 120, 20});
-    Button15 = SmallButton(this, "Button15", u"Sort ^"_s, {124, 88, 99, 20});
-    Button25 = SmallButton(this, "Button25", u"Sort ^"_s, {223, 88, 70, 20});
-    Button17 = SmallButton(this, "Button17", u"Sort ^"_s, {292, 88, 74, 20});
+    Button12 = SmallControl<QPushButton>(this, "Button12", {4, 88, 120, 20}, u"Sort (a - z)"_s);
+    Button15 = SmallControl<QPushButton>(this, "Button15", {124, 88, 99, 20}, u"Sort ^"_s);
+    Button25 = SmallControl<QPushButton>(this, "Button25", {223, 88, 70, 20}, u"Sort ^"_s);
+    Button17 = SmallControl<QPushButton>(this, "Button17", {292, 88, 74, 20}, u"Sort ^"_s);
     // Three buttons share the caption "Sort ^": the description tells them apart.
     Button12->setAccessibleDescription(u"Sort by word"_s);
     Button15->setAccessibleDescription(u"Sort by frequency"_s);
@@ -82,11 +82,11 @@ WordListPage::WordListPage(Services &services, QWidget *parent)
 
     createResultsView();
 
-    Button4 = SmallButton(this, "Button4", u"Save TXT"_s, {4, 472, 80, 22});
-    BitBtn1 = SmallButton(this, "BitBtn1", u"Save CSV"_s, {92, 472, 80, 22});
+    Button4 = SmallControl<QPushButton>(this, "Button4", {4, 472, 80, 22}, u"Save TXT"_s);
+    BitBtn1 = SmallControl<QPushButton>(this, "BitBtn1", {92, 472, 80, 22}, u"Save CSV"_s);
     BitBtn1->setIcon(SpreadsheetIcon());
-    Button19 = SmallButton(this, "Button19", u"Copy to Clip"_s, {180, 472, 80, 22});
-    Button6 = SmallButton(this, "Button6", u"Clear"_s, {286, 472, 80, 22});
+    Button19 = SmallControl<QPushButton>(this, "Button19", {180, 472, 80, 22}, u"Copy to Clip"_s);
+    Button6 = SmallControl<QPushButton>(this, "Button6", {286, 472, 80, 22}, u"Clear"_s);
 
     SetTabOrder({Button4, StringGrid1, Button6, RadioButton1, Button16, RadioButton2, Button18,
                  Button5, BitBtn1, Button12, Button15, Button17, Button19, Button25});

@@ -34,13 +34,13 @@ const WordCount *WordTally::find(QStringView word) const
     }
 }
 
-void WordTally::insert(std::size_t slot, std::uint64_t hash, QStringView word)
+void WordTally::insert(std::size_t slot, std::uint64_t hash, QStringView word, qint64 frequency)
 {
     if (m_entries.size() >= std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
     m_keyStarts.push_back(qsizetype(m_keys.size()));
     m_keys.append(word.utf16(), std::size_t(word.size()));
-    m_entries.push_back({word, 1});
+    m_entries.push_back({word, frequency});
     m_slots[slot] = {std::uint32_t(hash >> 32), std::uint32_t(m_entries.size())};
     // Keep the table at most 70 % full, so that probes stay short.
     if (m_entries.size() * 10 > m_slots.size() * 7)

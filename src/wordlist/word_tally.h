@@ -42,7 +42,17 @@ public:
     // Looks the word up once. When the tally has it, counts it again: frequency plus one, and
     // the stored spelling becomes this occurrence's. Otherwise adds (word, 1) if admit(word)
     // says so. The hash is FoldedWordHash(word).
-    template<class Admit> void count(QStringView word, std::uint64_t hash, Admit &&admit);
+    template<class Admit> void count(QStringView word, std::uint64_t hash, Admit &&admit)
+    {
+        add(word, hash, 1, admit);
+    }
+
+    // Adds the occurrences of a word counted in a later stretch of the text: a known entry gains
+    // them and takes this spelling, a new word is appended. The word must outlive the tally.
+    void add(QStringView word, qint64 frequency)
+    {
+        add(word, FoldedWordHash(word), frequency, [](QStringView) { return true; });
+    }
 
     // The entry for the word, or nullptr.
     const WordCount *find(QStringView word) const;
@@ -66,7 +76,9 @@ private:
         return QStringView(m_keys).sliced(m_keyStarts[entry], m_entries[entry].word.size());
     }
 
-    void insert(std::size_t slot, std::uint64_t hash, QStringView word);
+    template<class Admit>
+    void add(QStringView word, std::uint64_t hash, qint64 frequency, Admit &&admit);
+    void insert(std::size_t slot, std::uint64_t hash, QStringView word, qint64 frequency);
     void grow();
 
     std::vector<WordCount> m_entries;
@@ -76,7 +88,8 @@ private:
     std::size_t m_mask;
 };
 
-template<class Admit> void WordTally::count(QStringView word, std::uint64_t hash, Admit &&admit)
+template<class Admit>
+void WordTally::add(QStringView word, std::uint64_t hash, qint64 frequency, Admit &&admit)
 {
     std::size_t slot = hash & m_mask;
     for (;; slot = (slot + 1) & m_mask) {
@@ -87,11 +100,11 @@ template<class Admit> void WordTally::count(QStringView word, std::uint64_t hash
             continue;
         if (FoldedWordEqual(key(candidate.entry - 1), word)) {
             WordCount &entry = m_entries[candidate.entry - 1];
-            ++entry.frequency;
+            entry.frequency += frequency;
             entry.word = word;
             return;
         }
     }
     if (admit(word))
-        insert(slot, hash, word);
+        insert(slot, hash, word, frequency);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wordlist/folded_hash.h"
+#include "wordlist/word_index.h"
 
 #include <QByteArrayView>
 
@@ -24,8 +25,6 @@ public:
         qint64 frequency = 0;
     };
 
-    ByteWordTally();
-
     // The hash that count() expects.
     static std::uint64_t Hash(QByteArrayView word);
 
@@ -46,12 +45,6 @@ public:
     }
 
 private:
-    struct Slot
-    {
-        std::uint32_t hashTag = 0;
-        std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
-    };
-
     static bool foldedEqual(const char *a, const char *b, std::size_t length)
     {
         if (std::memcmp(a, b, length) == 0)
@@ -66,31 +59,25 @@ private:
 
     void add(const char *word, std::size_t length, std::uint64_t hash, qint64 frequency)
     {
-        std::size_t slot = hash & m_mask;
-        for (;; slot = (slot + 1) & m_mask) {
-            const Slot &candidate = m_slots[slot];
-            if (candidate.entry == 0)
-                break;
-            if (candidate.hashTag != std::uint32_t(hash >> 32))
-                continue;
-            Entry &entry = m_entries[candidate.entry - 1];
-            char *stored = m_spellings.data() + entry.start;
-            if (entry.length == length && foldedEqual(stored, word, length)) {
-                entry.frequency += frequency;
-                // Equal under folding means equal in length: the new spelling fits in place.
-                std::memcpy(stored, word, length);
-                return;
-            }
+        const WordIndex::Probe probe = m_index.find(hash, [&](std::size_t entry) {
+            const Entry &candidate = m_entries[entry];
+            return candidate.length == length
+                && foldedEqual(m_spellings.data() + candidate.start, word, length);
+        });
+        if (probe.entry == WordIndex::NotFound) {
+            insert(probe.slot, hash, word, length, frequency);
+            return;
         }
-        insert(slot, hash, word, length, frequency);
+        Entry &entry = m_entries[probe.entry];
+        entry.frequency += frequency;
+        // Equal under folding means equal in length: the new spelling fits in place.
+        std::memcpy(m_spellings.data() + entry.start, word, length);
     }
 
     void insert(std::size_t slot, std::uint64_t hash, const char *word, std::size_t length,
                 qint64 frequency);
-    void grow();
 
     std::vector<Entry> m_entries;
     std::string m_spellings;
-    std::vector<Slot> m_slots;
-    std::size_t m_mask;
+    WordIndex m_index;
 };

@@ -1,8 +1,9 @@
 #include "wordlist/word_bytes_count.h"
 
+#include "wordlist/space_separated_runs.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -40,50 +41,9 @@ void countWords(const unsigned char *p, const unsigned char *end, const ByteTabl
     }
 }
 
-// Eight bytes at a time, the first byte in the lowest lane: bit 7 of a lane is set where the
-// lane holds a space, carriage return or line feed.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t LaneOnes = 0x0101010101010101ull;
-constexpr std::uint64_t LaneHighBits = 0x8080808080808080ull;
-constexpr std::uint64_t LaneLowBits = 0x7F7F7F7F7F7F7F7Full;
-
-std::uint64_t zeroLanes(std::uint64_t lanes)
-{
-    return ~(((lanes & LaneLowBits) + LaneLowBits) | lanes) & LaneHighBits;
-}
-
-std::uint64_t dividerLanes(std::uint64_t lanes)
-{
-    return zeroLanes(lanes ^ (LaneOnes * ' ')) | zeroLanes(lanes ^ (LaneOnes * '\r'))
-        | zeroLanes(lanes ^ (LaneOnes * '\n'));
-}
-
 bool divides(unsigned char c)
 {
     return c == ' ' || c == '\r' || c == '\n';
-}
-
-// The runs of non-dividers that start in [p, end); afterDivider tells whether the byte before p
-// divides (or p starts the text).
-qint64 spaceSeparatedRuns(const unsigned char *p, const unsigned char *end, bool afterDivider)
-{
-    qint64 count = 0;
-    std::uint64_t previousTop = afterDivider ? 0x80ull << 56 : 0;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t lanes;
-        std::memcpy(&lanes, p, sizeof lanes);
-        const std::uint64_t dividers = dividerLanes(lanes);
-        const std::uint64_t previous = (dividers << 8) | (previousTop >> 56);
-        count += std::popcount(previous & ~dividers & LaneHighBits);
-        previousTop = dividers & (0x80ull << 56);
-    }
-    afterDivider = previousTop != 0;
-    for (; p < end; ++p) {
-        const bool divider = divides(*p);
-        count += afterDivider && !divider;
-        afterDivider = divider;
-    }
-    return count;
 }
 
 bool hasUtf8LineBreaks(const unsigned char *p, const unsigned char *end)
@@ -111,7 +71,7 @@ void countPart(QByteArrayView text, qsizetype from, qsizetype to, const ByteTabl
     result.validUtf8 = part.isValidUtf8();
     result.utf8LineBreaks = result.validUtf8 && hasUtf8LineBreaks(data + from, data + to);
     result.spaceSeparatedWords
-        = spaceSeparatedRuns(data + from, data + to, from == 0 || divides(data[from - 1]));
+        = SpaceSeparatedRuns(data + from, data + to, from == 0 || divides(data[from - 1]));
     countWords(data + from, data + to, separates, result.tally);
 }
 

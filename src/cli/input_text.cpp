@@ -4,10 +4,7 @@
 #include "text/text_area_text.h"
 #include "text/text_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -27,47 +24,45 @@ QString InputDisplayName(const QString &name)
     return name == u"-"_s ? u"standard input"_s : name;
 }
 
-QByteArray ReadInput(const QString &name, ProgressLine &progress)
+InputBytes::InputBytes(const QString &name, ProgressLine &progress)
 {
-    QFile file;
     if (name == u"-"_s) {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            fail(name, file.errorString());
+        if (!m_file.open(stdin, QIODevice::ReadOnly))
+            fail(name, m_file.errorString());
     } else {
-        const QFileInfo info(name);
-        if (info.isDir())
+        if (QFileInfo(name).isDir())
             fail(name, u"is a folder, not a file"_s);
-        file.setFileName(name);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(name, file.errorString());
-    }
-    // A file of known size is read into one buffer in blocks, so that a large one can show
-    // how far it is; a pipe is read to its end.
-    QByteArray bytes;
-    const qint64 size = file.isSequential() ? 0 : file.size();
-    if (size > 0) {
-        bytes.resize(size);
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 got
-                = file.read(bytes.data() + done, std::min(ReadBlockBytes, size - done));
-            if (got <= 0)
-                break;
-            done += got;
-            progress.showShare(u"reading "_s + InputDisplayName(name), done, size);
+        m_file.setFileName(name);
+        if (!m_file.open(QIODevice::ReadOnly))
+            fail(name, m_file.errorString());
+        const qint64 size = m_file.size();
+        if (size > 0 && !m_file.isSequential()) {
+            if (const uchar *mapped = m_file.map(0, size)) {
+                m_bytes = QByteArrayView(mapped, size);
+                return;
+            }
         }
-        bytes.truncate(done);
     }
-    bytes += file.readAll(); // what a growing file gained, or the whole of a pipe
-    if (file.error() != QFileDevice::NoError)
-        fail(name, file.errorString());
-    return bytes;
+    // A pipe, a terminal or a file that cannot be mapped is read to its end.
+    qint64 total = 0;
+    for (;;) {
+        const QByteArray block = m_file.read(ReadBlockBytes);
+        if (block.isEmpty())
+            break;
+        m_read += block;
+        total += block.size();
+        progress.show(u"reading "_s + InputDisplayName(name), total);
+    }
+    if (m_file.error() != QFileDevice::NoError)
+        fail(name, m_file.errorString());
+    m_bytes = m_read;
 }
 
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress)
 {
     QString joined;
     for (const QString &name : names)
-        AppendFileText(joined, TextAreaText(DecodeTextFile(ReadInput(name, progress)).text));
+        AppendFileText(joined,
+                       TextAreaText(DecodeTextFile(InputBytes(name, progress).bytes()).text));
     return joined;
 }

@@ -19,23 +19,13 @@ ProgressLine::~ProgressLine()
     clear();
 }
 
-void ProgressLine::showShare(const QString &what, qint64 done, qint64 total)
+void ProgressLine::show(const QString &what, qint64 inputBytes)
 {
-    if (total >= ShownFromBytes)
-        show(what + u' ' + QString::number(done * 100 / total) + u" %"_s);
-}
-
-void ProgressLine::showStep(const QString &what, qint64 inputBytes)
-{
-    if (inputBytes >= ShownFromBytes)
-        show(what + u"..."_s);
-}
-
-void ProgressLine::show(const QString &text)
-{
-    if (!m_terminal)
+    if (!m_terminal || inputBytes < ShownFromBytes)
         return;
-    const QByteArray line = u"quenby-cli: "_s.toUtf8() + text.toUtf8();
+    const QByteArray line
+        = (u"quenby-cli: "_s + what + u", "_s + QString::number(inputBytes >> 20) + u" MB"_s)
+              .toUtf8();
     // Spaces cover what a longer earlier line left.
     const qsizetype pad = std::max<qsizetype>(0, m_shownLength - line.size());
     std::fprintf(stderr, "\r%s%*s", line.constData(), int(pad), "");

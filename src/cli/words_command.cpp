@@ -25,7 +25,7 @@ QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
 
 QStringList seekItems(const QString &path, ProgressLine &progress)
 {
-    const QStringList items = SeekEntriesFromBytes(ReadInput(path, progress));
+    const QStringList items = SeekEntriesFromBytes(InputBytes(path, progress).bytes());
     if (items.isEmpty())
         throw InputError{path, u"\"Seek List\" is empty"_s};
     return items;
@@ -48,9 +48,9 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
         filter = request.options;
     FileWordCount count(separators, filter);
     for (const QString &name : request.inputs) {
-        const QByteArray bytes = ReadInput(name, progress);
-        progress.showStep(u"counting "_s + InputDisplayName(name), bytes.size());
-        count.addFile(bytes);
+        const InputBytes input(name, progress);
+        progress.show(u"counting "_s + InputDisplayName(name), input.bytes().size());
+        count.addFile(input.bytes());
     }
     progress.clear();
 

@@ -5,10 +5,20 @@
 
 std::uint64_t ByteWordTally::Hash(QByteArrayView word)
 {
-    FoldedHasher hasher;
-    for (const char byte : word)
-        hasher.add(char16_t(static_cast<unsigned char>(byte)));
-    return hasher.value();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(word.data());
+    const std::size_t length = std::size_t(word.size());
+    std::uint64_t h = hashStart(length);
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8)
+        h = hashStep(h, load(bytes + i), ~std::uint64_t(0));
+    if (i < length) {
+        // The last bytes one by one: nothing past the word is read.
+        std::uint64_t last = 0;
+        for (std::size_t j = i; j < length; ++j)
+            last |= std::uint64_t(bytes[j]) << (8 * (j - i));
+        h = hashStep(h, last, (std::uint64_t(1) << (8 * (length - i))) - 1);
+    }
+    return hashEnd(h);
 }
 
 void ByteWordTally::append(const ByteWordTally &later)

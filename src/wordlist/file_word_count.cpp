@@ -22,12 +22,9 @@ void FileWordCount::addFile(QByteArrayView bytes)
         addDecoded(bytes);
         return;
     }
-    // The text ends before a NUL; whether it is UTF-8 depends on the whole file.
-    const qsizetype nul = bytes.indexOf('\0');
-    const QByteArrayView text = nul < 0 ? bytes : bytes.first(nul);
     const WordBytesCount count = CountWordBytes(
-        text, m_separators, m_parts > 0 ? m_parts : WordBytesCountParts(text.size()));
-    const bool utf8 = count.validUtf8 && (nul < 0 || bytes.sliced(nul).isValidUtf8());
+        bytes, m_separators, m_parts > 0 ? m_parts : WordBytesCountParts(bytes.size()));
+    const bool utf8 = count.validUtf8;
     if (utf8 && count.utf8LineBreaks) {
         addDecoded(bytes);
         return;
@@ -38,7 +35,7 @@ void FileWordCount::addFile(QByteArrayView bytes)
         addWord(utf8 ? QString::fromUtf8(spelling) : DecodeAnsi(spelling), entry.frequency);
     }
     m_spaceSeparatedWords += count.spaceSeparatedWords;
-    m_textEmpty = m_textEmpty && text.isEmpty();
+    m_textEmpty = m_textEmpty && count.textBytes == 0;
 }
 
 void FileWordCount::addDecoded(QByteArrayView bytes)

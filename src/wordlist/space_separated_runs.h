@@ -37,7 +37,10 @@ template<class Unit> qint64 SpaceSeparatedRuns(const Unit *p, const Unit *end, b
         std::memcpy(&lanes, p, sizeof lanes);
         const std::uint64_t dividers = dividerLanes(lanes);
         const std::uint64_t previous = (dividers << LaneBits) | (previousTop >> (64 - LaneBits));
-        count += std::popcount(previous & ~dividers & LaneHighBits);
+        // Adding up the lanes' top bits in the top lane counts them without a popcount
+        // instruction, which the target need not have.
+        count += (((previous & ~dividers & LaneHighBits) >> (LaneBits - 1)) * LaneOnes)
+            >> (64 - LaneBits);
         previousTop = dividers & LastLaneHighBit;
     }
     afterDivider = previousTop != 0;

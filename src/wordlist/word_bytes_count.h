@@ -12,8 +12,9 @@
 struct WordBytesCount
 {
     ByteWordTally tally;            // every word, unfiltered
+    qsizetype textBytes = 0;        // the text ends before the first NUL, if there is one
     qint64 spaceSeparatedWords = 0; // SpaceSeparatedWordCount of the text
-    bool validUtf8 = true;          // the bytes are well-formed UTF-8
+    bool validUtf8 = true;          // all the bytes, those after a NUL too, are well-formed UTF-8
     // The bytes hold U+2028, U+2029, U+FDD0 or U+FDD1 in UTF-8: characters that the text area
     // turns into line breaks.
     bool utf8LineBreaks = false;
@@ -23,8 +24,9 @@ struct WordBytesCount
 // at least a few megabytes.
 int WordBytesCountParts(qsizetype bytes);
 
-// Counts the words of the bytes under the separators. The text is cut into about `parts` parts,
-// each cut right after a separator so that no word is cut; the parts are counted at the same
-// time on their own threads and their tallies appended in text order, which gives the tally of
-// one pass over the whole text: the same frequencies, latest spellings and first-seen order.
+// Counts the words of the bytes under the separators; the text ends before the first NUL. The text
+// is cut into about `parts` parts, each cut right after a separator so that no word is cut; the
+// parts are counted at the same time on their own threads and their tallies appended in text order,
+// which gives the tally of one pass over the whole text: the same frequencies, latest spellings and
+// first-seen order.
 WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts);

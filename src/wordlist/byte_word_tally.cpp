@@ -1,5 +1,6 @@
 #include "wordlist/byte_word_tally.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -21,21 +22,43 @@ std::uint64_t ByteWordTally::Hash(QByteArrayView word)
     return hashEnd(h);
 }
 
+std::uint64_t ByteWordTally::Head(QByteArrayView word)
+{
+    std::uint64_t head = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(word.size(), 8); ++i)
+        head |= std::uint64_t(static_cast<unsigned char>(word[i])) << (8 * i);
+    return head;
+}
+
+std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
+{
+    std::vector<Entry> entries(m_starts.size());
+    m_index.forEachEntry([&](std::size_t entry, const Counted &counted) {
+        entries[entry] = {m_starts[entry], counted.length, counted.frequency};
+    });
+    return entries;
+}
+
 void ByteWordTally::append(const ByteWordTally &later)
 {
-    for (const Entry &entry : later.m_entries) {
+    for (const Entry &entry : later.entries()) {
         const QByteArrayView word = later.spelling(entry);
-        add(word.data(), entry.length, Hash(word), entry.frequency);
+        add(word.data(), entry.length, Hash(word), Head(word), entry.frequency);
     }
 }
 
 void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *word,
-                           std::size_t length, qint64 frequency)
+                           std::size_t length, std::uint64_t head, qint64 frequency)
 {
     if (m_spellings.size() + length > std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
-    m_entries.push_back({std::uint32_t(m_spellings.size()), std::uint32_t(length), frequency});
+    m_starts.push_back(std::uint32_t(m_spellings.size()));
     m_spellings.append(word, length);
-    m_index.insert(slot, hash, m_entries.size() - 1,
-                   [this](std::size_t entry) { return Hash(spelling(m_entries[entry])); });
+    m_index.insert(
+        slot, hash, m_starts.size() - 1,
+        [this](std::size_t entry, const Counted &counted) {
+            return Hash(
+                QByteArrayView(m_spellings.data() + m_starts[entry], qsizetype(counted.length)));
+        },
+        Counted{head, frequency, std::uint32_t(length)});
 }

@@ -42,17 +42,27 @@ public:
         return hashEnd(h);
     }
 
-    // Counts the word once: a known word gains one and takes this spelling, a new one is added.
-    void count(const char *word, std::size_t length, std::uint64_t hash)
+    // The first eight bytes of a word, or all of a shorter one in the low bits: count() takes
+    // it so that a word seen again as spelled before is settled without reading its spelling.
+    static std::uint64_t Head(QByteArrayView word);
+    // The same, for a word that readable memory follows up to eight bytes from its start.
+    static std::uint64_t HeadReadingAhead(const unsigned char *word, std::size_t length)
     {
-        add(word, length, hash, 1);
+        return length >= 8 ? load(word) : load(word) & ((std::uint64_t(1) << (8 * length)) - 1);
+    }
+
+    // Counts the word once: a known word gains one and takes this spelling, a new one is added.
+    void count(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head)
+    {
+        add(word, length, hash, head, 1);
     }
 
     // Adds the entries of a tally of the text that follows this tally's text: their
     // occurrences and latest spellings come after this tally's.
     void append(const ByteWordTally &later);
 
-    const std::vector<Entry> &entries() const { return m_entries; }
+    // The entries in the order their words were first counted.
+    std::vector<Entry> entries() const;
     QByteArrayView spelling(const Entry &entry) const
     {
         return QByteArrayView(m_spellings.data() + entry.start, qsizetype(entry.length));
@@ -94,31 +104,45 @@ private:
         return match;
     }
 
-    void add(const char *word, std::size_t length, std::uint64_t hash, qint64 frequency)
+    // What the index keeps of an entry: all a repeated word needs, in the slot's cache line.
+    struct Counted
+    {
+        std::uint64_t head = 0; // of the latest spelling
+        qint64 frequency = 0;
+        std::uint32_t length = 0;
+    };
+
+    void add(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head,
+             qint64 frequency)
     {
         Match match = Match::Different;
-        const WordIndex::Probe probe = m_index.find(hash, [&](std::size_t entry) {
-            const Entry &candidate = m_entries[entry];
-            if (candidate.length != length)
+        const auto probe = m_index.find(hash, [&](std::size_t entry, const Counted &counted) {
+            if (counted.length != length)
                 return false;
-            match = compare(m_spellings.data() + candidate.start, word, length);
+            if (counted.head == head && length <= 8) {
+                match = Match::Same;
+                return true;
+            }
+            match = compare(m_spellings.data() + m_starts[entry], word, length);
             return match != Match::Different;
         });
-        if (probe.entry == WordIndex::NotFound) {
-            insert(probe.slot, hash, word, length, frequency);
+        if (probe.entry == WordIndex<Counted>::NotFound) {
+            insert(probe.slot, hash, word, length, head, frequency);
             return;
         }
-        Entry &entry = m_entries[probe.entry];
-        entry.frequency += frequency;
+        Counted &counted = m_index.payload(probe.slot);
+        counted.frequency += frequency;
         // Equal under folding means equal in length: a new spelling fits in place.
-        if (match == Match::Folded)
-            std::memcpy(m_spellings.data() + entry.start, word, length);
+        if (match == Match::Folded) {
+            std::memcpy(m_spellings.data() + m_starts[probe.entry], word, length);
+            counted.head = head;
+        }
     }
 
     void insert(std::size_t slot, std::uint64_t hash, const char *word, std::size_t length,
-                qint64 frequency);
+                std::uint64_t head, qint64 frequency);
 
-    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_starts; // of each entry's spelling in m_spellings
     std::string m_spellings;
-    WordIndex m_index;
+    WordIndex<Counted> m_index;
 };

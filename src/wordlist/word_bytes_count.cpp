@@ -45,10 +45,14 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
             ++p;
         } while (p < end && kind[*p] == WordByte);
         const std::size_t length = std::size_t(p - start);
-        const std::uint64_t hash = std::size_t(readableEnd - start) >= ((length + 7) & ~std::size_t(7))
+        const std::uint64_t hash
+            = std::size_t(readableEnd - start) >= ((length + 7) & ~std::size_t(7))
             ? ByteWordTally::HashReadingAhead(start, length)
             : ByteWordTally::Hash(QByteArrayView(start, qsizetype(length)));
-        tally.count(reinterpret_cast<const char *>(start), length, hash);
+        const std::uint64_t head = std::size_t(readableEnd - start) >= 8
+            ? ByteWordTally::HeadReadingAhead(start, length)
+            : ByteWordTally::Head(QByteArrayView(start, qsizetype(length)));
+        tally.count(reinterpret_cast<const char *>(start), length, hash, head);
     }
     nonAscii = bits & 0x80;
     return p;

@@ -54,20 +54,22 @@ set_tool_command() {
   esac
 }
 
-# The fastest of the runs: seconds and peak resident memory in KiB, output kept.
+# The fastest of the runs: seconds, processor seconds (user and system) of that run and peak
+# resident memory in KiB; the output is kept.
 measure() {
-  local tool="$1" best_s="" best_kb=""
+  local tool="$1" best_s="" best_cpu="" best_kb=""
   for ((run = 0; run < runs; run++)); do
     # GNU time's peak is that of the largest process (of a pipeline, its largest stage).
     set_tool_command "$tool"
-    /usr/bin/time -f '%e %M' -o "$work/time" "${tool_command[@]}" > "$work/$tool.out"
-    read -r s kb < "$work/time"
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "${tool_command[@]}" > "$work/$tool.out"
+    read -r s user system kb < "$work/time"
     if [ -z "$best_s" ] || awk -v a="$s" -v b="$best_s" 'BEGIN { exit !(a < b) }'; then
       best_s="$s"
+      best_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
     fi
     if [ -z "$best_kb" ] || [ "$kb" -gt "$best_kb" ]; then best_kb="$kb"; fi
   done
-  echo "$best_s $best_kb"
+  echo "$best_s $best_cpu $best_kb"
 }
 
 # "count word" lines, most frequent first, ties by word: the first 20.
@@ -82,15 +84,18 @@ top20() {
 size=$(stat -c %s "$file")
 cat "$file" > /dev/null # from the page cache, as every tool reads it
 echo "$file: $size bytes, $(nproc) cores, fastest of $runs runs, load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-12s %9s %11s %9s\n' tool seconds "peak MiB" "vs quenby"
+printf '%-12s %9s %9s %11s %9s\n' tool seconds "cpu s" "peak MiB" "vs quenby"
 declare -A seconds
 for tool in "${tools[@]}"; do
-  read -r s kb < <(measure "$tool")
+  read -r s cpu kb < <(measure "$tool")
   seconds[$tool]="$s"
-  printf '%-12s %9.2f %11.1f %9s\n' "$tool" "$s" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" \
+  printf '%-12s %9.2f %9.2f %11.1f %9s\n' "$tool" "$s" "$cpu" \
+    "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" \
     "$(awk -v a="$s" -v b="${seconds[quenby-cli]}" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')"
 done
-echo "(vs quenby: the tool's time over quenby-cli's; above 1 means quenby-cli is faster)"
+echo "(vs quenby: the tool's time over quenby-cli's, above 1 means quenby-cli is faster;"
+echo " cpu s: user and system time of that run, all threads; on a busy machine the wall-clock"
+echo " times of the two-thread quenby-cli suffer most)"
 
 if LC_ALL=C grep -q -P '[\x80-\xFF]' "$file"; then
   echo "not ASCII: the top 20 are not compared (the tools fold and split non-ASCII differently)"

@@ -4,8 +4,11 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QUrl>
 
 #include <optional>
@@ -58,6 +61,21 @@ std::optional<bool> RoutingTableAnswer()
     return false;
 }
 
+// Whether the desktop names a program for the MIME type. xdg-mime prints the program's desktop
+// entry, or nothing when there is none; it is started without a shell.
+bool ViewerRegistered(const QString &mimeType)
+{
+    QProcess query;
+    query.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 bool InternetConnected()
@@ -70,4 +88,15 @@ bool InternetConnected()
 void OpenInBrowser(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+bool OpenWithRegisteredViewer(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    // xdg-open starts the registered program; as a separate process, it is not waited for.
+    return ViewerRegistered(type.name())
+        && QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});
 }

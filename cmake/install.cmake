@@ -15,11 +15,11 @@ set(CPACK_PACKAGE_NAME quenby)
 set(CPACK_PACKAGE_VENDOR "Quenby developers")
 set(CPACK_PACKAGE_CONTACT "Quenby developers <quenby@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Word and character statistics of a text")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quenby lists the words of a text with their frequency, share and rank, counts letters, "
-    "digits and punctuation, and keeps seek lists of the words to look for.")
+set(CPACK_PACKAGE_DESCRIPTION "Quenby lists the words of a text with their frequency, share \
+and rank, counts letters, digits and punctuation, and keeps seek lists of the words to look for.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quenby)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUENBY_PRODUCT_SITE_ADDRESS})

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -95,8 +96,12 @@ bool OpenWithRegisteredViewer(const QString &path)
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
+    // Viewers may register the type under one of its other names (application/x-chm for
+    // compiled help).
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    const QStringList names = QStringList{type.name()} + type.aliases();
+    if (std::none_of(names.cbegin(), names.cend(), ViewerRegistered))
+        return false;
     // xdg-open starts the registered program; as a separate process, it is not waited for.
-    return ViewerRegistered(type.name())
-        && QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});
+    return QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});
 }

@@ -18,6 +18,7 @@ private slots:
 
     void missingFileOpensNothing();
     void typeWithoutViewerOpensNothing();
+    void registeredViewerOpensTheDocument_data();
     void registeredViewerOpensTheDocument();
 
 private:
@@ -57,17 +58,18 @@ void TestDocumentOpener::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QByteArray dir = QFile::encodeName(m_dir.path());
-    // xdg-mime logs its question and answers with the viewer named in the file "viewer".
+    // xdg-mime logs its question and answers with the viewer the file "viewers" names for the
+    // type, in lines "type viewer".
     writeScript(u"xdg-mime"_s,
-                "echo \"$@\" >> '" + dir + "/mime.log'\ncat '" + dir
-                    + "/viewer' 2>/dev/null\nexit 0\n");
+                "echo \"$@\" >> '" + dir + "/mime.log'\ngrep \"^$3 \" '" + dir
+                    + "/viewers' 2>/dev/null | cut -d' ' -f2\nexit 0\n");
     writeScript(u"xdg-open"_s, "echo \"$@\" >> '" + dir + "/open.log'\n");
     qputenv("PATH", dir + ":/usr/bin:/bin");
 }
 
 void TestDocumentOpener::init()
 {
-    for (const QString &name : {u"mime.log"_s, u"open.log"_s, u"viewer"_s})
+    for (const QString &name : {u"mime.log"_s, u"open.log"_s, u"viewers"_s})
         QFile::remove(path(name));
 }
 
@@ -80,17 +82,25 @@ void TestDocumentOpener::missingFileOpensNothing()
 void TestDocumentOpener::typeWithoutViewerOpensNothing()
 {
     QVERIFY(!OpenWithRegisteredViewer(helpFile()));
-    QCOMPARE(read(path(u"mime.log"_s)), "query default application/vnd.ms-htmlhelp\n");
+    QVERIFY(read(path(u"mime.log"_s)).startsWith("query default application/vnd.ms-htmlhelp\n"));
     QTest::qWait(200);
     QVERIFY(!QFile::exists(path(u"open.log"_s)));
 }
 
+void TestDocumentOpener::registeredViewerOpensTheDocument_data()
+{
+    QTest::addColumn<QByteArray>("registeredType");
+    QTest::newRow("under the type's name") << QByteArray("application/vnd.ms-htmlhelp");
+    QTest::newRow("under its other name") << QByteArray("application/x-chm");
+}
+
 void TestDocumentOpener::registeredViewerOpensTheDocument()
 {
-    QFile viewer(path(u"viewer"_s));
-    QVERIFY(viewer.open(QIODevice::WriteOnly));
-    viewer.write("chm-viewer.desktop\n");
-    viewer.close();
+    QFETCH(QByteArray, registeredType);
+    QFile viewers(path(u"viewers"_s));
+    QVERIFY(viewers.open(QIODevice::WriteOnly));
+    viewers.write(registeredType + " chm-viewer.desktop\n");
+    viewers.close();
 
     const QString file = helpFile();
     QVERIFY(OpenWithRegisteredViewer(file));

@@ -9,6 +9,9 @@ packages=(
   fonts-liberation
   xvfb xauth
   libbenchmark-dev
+  # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin
+  # that draws the window's icon.
+  fp-utils xdg-utils libqt6svg6
 )
 
 # The tools that bench/peers.sh times against quenby-cli; installed with --bench.

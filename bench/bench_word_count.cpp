@@ -2,11 +2,13 @@
 // the window: words per second of UTF-8 input and the peak memory it takes.
 #include "bench_support.h"
 
+#include "wordlist/file_word_count.h"
 #include "wordlist/results_grid.h"
 #include "wordlist/word_extraction.h"
 #include "wordlist/word_list_builder.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QLocale>
 
 #include <vector>
@@ -117,15 +119,52 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
     Finish(state, *text);
 }
 
+// The count of quenby-cli: a file's bytes counted in parts, one per core (parts 0) or in one
+// part, without a decoded copy of the text. Wall-clock time, as the parts run on threads.
+void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("cannot read the text");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    StartPeakMemory(state);
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        FileWordCount count(WordSeparatorsWithDigits, WordListOptions{}, parts);
+        count.addFile(bytes);
+        distinct = count.tally().entries().size();
+        benchmark::DoNotOptimize(distinct);
+    }
+    state.counters["distinct"] = double(distinct);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    ReportPeakMemory(state);
+}
+
 // The book first: only one text is kept in memory at a time.
 BENCHMARK_CAPTURE(BM_CountWords, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SpaceSeparatedWordCount, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SortByWord, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillResultsTable, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileWordCount, book, "book.txt", 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_WordListPipeline, big, "big.txt")
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FileWordCount, big_one_part, "big.txt", 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FileWordCount, big, "big.txt", 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 } // namespace

@@ -86,3 +86,10 @@ seconds=$( { time LC_ALL=C wc -w "$data/big.txt" > /dev/null; } 2>&1 )
 echo "LC_ALL=C wc -w big.txt: ${seconds} s, $(awk -v b="$big_size" -v s="$seconds" \
   'BEGIN { if (s > 0) printf "%.1f MiB/s (%.1f MB/s)", b / s / 1048576, b / s / 1e6 }')"
 echo "(bytes_per_second above is in MiB/s as well: M means 2^20 bytes there)"
+
+# quenby-cli against the tools users would pick instead (bench/peers.sh).
+echo
+for text in book.txt big.txt; do
+  "$root/bench/peers.sh" "$data/$text"
+  echo
+done

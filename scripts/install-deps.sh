@@ -14,6 +14,12 @@ packages=(
   fp-utils xdg-utils libqt6svg6
 )
 
+# The tools that bench/peers.sh times against quenby-cli; installed with --bench.
+bench_packages=(coreutils mawk python3 time)
+if [ "${1:-}" = "--bench" ]; then
+  packages+=("${bench_packages[@]}")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -36,6 +36,13 @@ private:
 // The line with the whole-word occurrences of word replaced (see LineReplacer).
 QByteArray ReplaceInLine(QByteArrayView line, QByteArrayView word, QByteArrayView replacement);
 
+// Whether "OK" of the Replace dialog rebuilds the text: only for a word that is not empty and
+// differs from its replacement; otherwise the text stays exactly as it is.
+inline bool ReplacementRebuildsText(const QString &word, const QString &replacement)
+{
+    return !word.isEmpty() && word != replacement;
+}
+
 // Rebuilds every line of the text (lines end at '\n'; a final '\n' starts no further line) and
 // returns the rebuilt lines, each followed by '\n'. An empty text has no lines and stays empty.
 QString ReplaceWholeWords(const QString &text, const QString &word, const QString &replacement);

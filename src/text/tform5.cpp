@@ -66,7 +66,7 @@ void TForm5::Button1Click()
 {
     const QString word = Label2->text();
     const QString replacement = Edit1->text();
-    if (!word.isEmpty() && word != replacement) {
+    if (ReplacementRebuildsText(word, replacement)) {
         const BusyCursor busy;
         SetTextAreaContent(m_memo, ReplaceWholeWords(TextAreaContent(m_memo), word, replacement));
     }

@@ -1,7 +1,6 @@
 #include "wordlist/word_extraction.h"
 
-#include <bit>
-#include <cstring>
+#include "wordlist/space_separated_runs.h"
 
 QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators)
 {
@@ -35,58 +34,9 @@ QStringView WordScanner::next()
     return m_text.sliced(start, i - start);
 }
 
-namespace {
-
-bool dividesSpaceSeparatedWords(char16_t c)
-{
-    return c == u' ' || c == u'\r' || c == u'\n';
-}
-
-// Four UTF-16 code units at a time in one 64-bit word, the first unit in the lowest lane:
-// bit 15 of a lane is set where the lane holds a space, carriage return or line feed.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t LaneOnes = 0x0001000100010001ull;
-constexpr std::uint64_t LaneHighBits = 0x8000800080008000ull;
-constexpr std::uint64_t LaneLowBits = 0x7FFF7FFF7FFF7FFFull;
-constexpr std::uint64_t LastLaneHighBit = 0x8000000000000000ull;
-
-std::uint64_t zeroLanes(std::uint64_t lanes)
-{
-    return ~(((lanes & LaneLowBits) + LaneLowBits) | lanes) & LaneHighBits;
-}
-
-std::uint64_t dividerLanes(std::uint64_t lanes)
-{
-    return zeroLanes(lanes ^ (LaneOnes * u' ')) | zeroLanes(lanes ^ (LaneOnes * u'\r'))
-            | zeroLanes(lanes ^ (LaneOnes * u'\n'));
-}
-
-} // namespace
-
 qsizetype SpaceSeparatedWordCount(QStringView text)
 {
-    // A run starts at a non-divider that begins the text or follows a divider. Judging four
-    // units at once keeps this first pass over a large text short.
-    const char16_t *const data = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype count = 0;
-    std::uint64_t previousTop = LastLaneHighBit; // the start of the text acts as a divider
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        std::uint64_t lanes;
-        std::memcpy(&lanes, data + i, sizeof lanes);
-        const std::uint64_t dividers = dividerLanes(lanes);
-        const std::uint64_t previous = (dividers << 16) | (previousTop >> 48);
-        count += std::popcount(previous & ~dividers & LaneHighBits);
-        previousTop = dividers & LastLaneHighBit;
-    }
-    bool afterDivider = previousTop != 0;
-    for (; i < size; ++i) {
-        const bool divider = dividesSpaceSeparatedWords(data[i]);
-        count += afterDivider && !divider;
-        afterDivider = divider;
-    }
-    return count;
+    return SpaceSeparatedRuns(text.utf16(), text.utf16() + text.size(), true);
 }
 
 qsizetype VowelCount(QStringView word)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wordlist/folded_hash.h"
+#include "wordlist/word_index.h"
 
 #include <QStringView>
 
@@ -37,12 +38,20 @@ struct WordCount
 class WordTally
 {
 public:
-    WordTally();
-
     // Looks the word up once. When the tally has it, counts it again: frequency plus one, and
     // the stored spelling becomes this occurrence's. Otherwise adds (word, 1) if admit(word)
     // says so. The hash is FoldedWordHash(word).
-    template<class Admit> void count(QStringView word, std::uint64_t hash, Admit &&admit);
+    template<class Admit> void count(QStringView word, std::uint64_t hash, Admit &&admit)
+    {
+        add(word, hash, 1, admit);
+    }
+
+    // Adds the occurrences of a word counted in a later stretch of the text: a known entry gains
+    // them and takes this spelling, a new word is appended. The word must outlive the tally.
+    void add(QStringView word, qint64 frequency)
+    {
+        add(word, FoldedWordHash(word), frequency, [](QStringView) { return true; });
+    }
 
     // The entry for the word, or nullptr.
     const WordCount *find(QStringView word) const;
@@ -50,15 +59,6 @@ public:
     const std::vector<WordCount> &entries() const { return m_entries; }
 
 private:
-    // Open addressing with linear probing. A slot is small, so that the table of a large
-    // vocabulary stays in the cache; it keeps 32 bits of the hash, so that most mismatches
-    // are settled without reading the word.
-    struct Slot
-    {
-        std::uint32_t hashTag = 0;
-        std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
-    };
-
     // Each entry's first spelling, kept together: comparing with it stays in the cache,
     // where the entry's latest occurrence may lie far back in a large text.
     QStringView key(std::size_t entry) const
@@ -66,32 +66,26 @@ private:
         return QStringView(m_keys).sliced(m_keyStarts[entry], m_entries[entry].word.size());
     }
 
-    void insert(std::size_t slot, std::uint64_t hash, QStringView word);
-    void grow();
+    template<class Admit>
+    void add(QStringView word, std::uint64_t hash, qint64 frequency, Admit &&admit);
+    void insert(std::size_t slot, std::uint64_t hash, QStringView word, qint64 frequency);
 
     std::vector<WordCount> m_entries;
     std::vector<qsizetype> m_keyStarts;
     std::u16string m_keys;
-    std::vector<Slot> m_slots;
-    std::size_t m_mask;
+    WordIndex<> m_index;
 };
 
-template<class Admit> void WordTally::count(QStringView word, std::uint64_t hash, Admit &&admit)
+template<class Admit>
+void WordTally::add(QStringView word, std::uint64_t hash, qint64 frequency, Admit &&admit)
 {
-    std::size_t slot = hash & m_mask;
-    for (;; slot = (slot + 1) & m_mask) {
-        const Slot &candidate = m_slots[slot];
-        if (candidate.entry == 0)
-            break;
-        if (candidate.hashTag != std::uint32_t(hash >> 32))
-            continue;
-        if (FoldedWordEqual(key(candidate.entry - 1), word)) {
-            WordCount &entry = m_entries[candidate.entry - 1];
-            ++entry.frequency;
-            entry.word = word;
-            return;
-        }
+    const WordIndex<>::Probe probe = m_index.find(
+        hash, [&](std::size_t entry, NoPayload) { return FoldedWordEqual(key(entry), word); });
+    if (probe.entry != WordIndex<>::NotFound) {
+        WordCount &entry = m_entries[probe.entry];
+        entry.frequency += frequency;
+        entry.word = word;
+    } else if (admit(word)) {
+        insert(probe.slot, hash, word, frequency);
     }
-    if (admit(word))
-        insert(slot, hash, word);
 }

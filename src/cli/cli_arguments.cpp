@@ -1,0 +1,203 @@
+#include "cli/cli_request.h"
+
+#include "app/command_error.h"
+#include "app/decimal_integer.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCommandLineOption valueOption(const QString &name, const QString &valueName)
+{
+    return QCommandLineOption(name, QString(), valueName);
+}
+
+// Parses the options, the subcommand's name excluded; the positional arguments stay in the
+// parser.
+void parse(QCommandLineParser &parser, const QStringList &arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{u"h"_s, u"help"_s}));
+    parser.addOption(valueOption(u"output"_s, u"FILE"_s));
+    // The parser expects the program's name first.
+    if (!parser.parse(QStringList{u"quenby-cli"_s} + arguments))
+        throw UsageError{parser.errorText()};
+}
+
+qint64 number(const QCommandLineParser &parser, const QString &option)
+{
+    try {
+        return ParseDecimalInteger(parser.value(option));
+    } catch (const CommandError &error) {
+        throw UsageError{u"--"_s + option + u": "_s + error.text()};
+    }
+}
+
+std::optional<QString> output(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(u"output"_s))
+        return std::nullopt;
+    const QString path = parser.value(u"output"_s);
+    if (path.isEmpty())
+        throw UsageError{u"--output needs a file name"_s};
+    return path;
+}
+
+QStringList inputs(const QCommandLineParser &parser, qsizetype skip = 0)
+{
+    QStringList names = parser.positionalArguments().mid(skip);
+    if (names.isEmpty())
+        names.append(u"-"_s);
+    return names;
+}
+
+WordsRequest parseWords(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QStringList filterOptions{
+        u"min"_s, u"max"_s, u"exact"_s, u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s};
+    for (const QString &name : {u"min"_s, u"max"_s, u"exact"_s})
+        parser.addOption(valueOption(name, u"N"_s));
+    for (const QString &name : {u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s})
+        parser.addOption(QCommandLineOption(name));
+    parser.addOption(valueOption(u"seek"_s, u"FILE"_s));
+    parser.addOption(valueOption(u"format"_s, u"FORMAT"_s));
+    parser.addOption(valueOption(u"locale"_s, u"NAME"_s));
+    parse(parser, arguments);
+
+    WordsRequest request;
+    request.inputs = inputs(parser);
+    request.output = output(parser);
+    if (parser.isSet(u"seek"_s)) {
+        const auto filter = std::ranges::find_if(
+            filterOptions, [&](const QString &name) { return parser.isSet(name); });
+        if (filter != filterOptions.end())
+            throw UsageError{u"--"_s + *filter + u" does not apply to --seek"_s};
+        request.seekFile = parser.value(u"seek"_s);
+    }
+    WordListOptions &options = request.options;
+    if (parser.isSet(u"min"_s))
+        options.minimumLength = number(parser, u"min"_s);
+    if (parser.isSet(u"max"_s))
+        options.maximumLength = number(parser, u"max"_s);
+    if (parser.isSet(u"exact"_s)) {
+        // As "List only words with": the length filter on, both bounds the one length.
+        options.minimumLength = options.maximumLength = number(parser, u"exact"_s);
+        options.lengthFilter = true;
+    }
+    if (parser.isSet(u"no-length-filter"_s)) {
+        if (parser.isSet(u"exact"_s))
+            throw UsageError{u"--exact and --no-length-filter exclude each other"_s};
+        options.lengthFilter = false;
+    }
+    options.ignoreNumbers = !parser.isSet(u"keep-numbers"_s);
+    options.vowelFilter = parser.isSet(u"vowels"_s);
+
+    if (parser.isSet(u"format"_s)) {
+        const QString format = parser.value(u"format"_s);
+        if (format == u"txt"_s)
+            request.format = ResultsFormat::Txt;
+        else if (format == u"csv"_s)
+            request.format = ResultsFormat::Csv;
+        else if (format == u"tsv"_s)
+            request.format = ResultsFormat::Tsv;
+        else
+            throw UsageError{u"--format: \""_s + format + u"\" is not txt, csv or tsv"_s};
+    }
+    if (parser.isSet(u"locale"_s)) {
+        const QString name = parser.value(u"locale"_s);
+        request.locale = QLocale(name);
+        // An unknown name gives the C locale.
+        if (request.locale.language() == QLocale::C && name != u"C"_s && name != u"POSIX"_s)
+            throw UsageError{u"--locale: \""_s + name + u"\" is not a known locale"_s};
+    }
+    return request;
+}
+
+// The index into ClassBoxNames of the box whose class a name or character stands for.
+std::optional<int> classBox(QStringView item)
+{
+    static const std::pair<QString, const char *> names[] = {
+        {u"letters"_s, "CheckBox4"}, {u"digits"_s, "CheckBox5"},  {u"at"_s, "CheckBox7"},
+        {u"@"_s, "CheckBox7"},       {u"spaces"_s, "CheckBox13"}, {u"comma"_s, "CheckBox17"},
+    };
+    for (const auto &[name, box] : names) {
+        if (item == name)
+            return int(std::ranges::find(ClassBoxNames, std::string_view(box))
+                       - ClassBoxNames.begin());
+    }
+    // A punctuation class by one of its characters.
+    if (item.size() != 1 || item[0] == u' ' || item[0].isLetterOrNumber())
+        return std::nullopt;
+    for (const CharacterClass &row : CharacterClassTable()) {
+        if (row.characters.find(item[0].unicode()) != std::u16string_view::npos)
+            return row.box;
+    }
+    return std::nullopt;
+}
+
+LettersRequest parseLetters(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption(valueOption(u"classes"_s, u"LIST"_s));
+    parser.addOption(QCommandLineOption(u"all"_s));
+    parse(parser, arguments);
+
+    LettersRequest request;
+    request.inputs = inputs(parser);
+    request.output = output(parser);
+    if (parser.isSet(u"all"_s)) {
+        if (parser.isSet(u"classes"_s))
+            throw UsageError{u"--all and --classes exclude each other"_s};
+        request.classes.fill(true);
+    } else if (parser.isSet(u"classes"_s)) {
+        // Items are separated by commas; the comma's own class is named "comma".
+        for (const QString &item : parser.value(u"classes"_s).split(u',')) {
+            const QString name = item.trimmed();
+            const std::optional<int> box = classBox(name);
+            if (!box)
+                throw UsageError{u"--classes: \""_s + name + u"\" names no class"_s};
+            request.classes[std::size_t(*box)] = true;
+        }
+    } else {
+        request.classes[0] = true; // as the window starts: "Characters (A...Z)" only
+    }
+    return request;
+}
+
+ReplaceRequest parseReplace(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parse(parser, arguments);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2 || positional.size() > 3)
+        throw UsageError{u"replace takes WORD, REPLACEMENT and at most one FILE"_s};
+    return {positional[0], positional[1], inputs(parser, 2), output(parser)};
+}
+
+} // namespace
+
+CliRequest ParseCliArguments(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        throw UsageError{u"a command is missing"_s};
+    const QString &command = arguments.front();
+    if (command == u"--help"_s || command == u"-h"_s || command == u"help"_s)
+        return HelpRequest{};
+    if (command == u"--version"_s)
+        return VersionRequest{};
+    const QStringList rest = arguments.mid(1);
+    if (rest.contains(u"--help"_s) || rest.contains(u"-h"_s))
+        return HelpRequest{};
+    if (command == u"words"_s)
+        return parseWords(rest);
+    if (command == u"letters"_s)
+        return parseLetters(rest);
+    if (command == u"replace"_s)
+        return parseReplace(rest);
+    throw UsageError{u"\""_s + command + u"\" is not a command"_s};
+}

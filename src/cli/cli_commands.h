@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/cli_request.h"
+
+#include <QByteArray>
+
+class ProgressLine;
+
+// Each command computes its result as the window would write it after the same run, reading
+// its inputs on the way (which throws InputError).
+
+// The results table of a word list run in the requested format.
+QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress);
+
+// The letter frequency lines, each ended by CR LF.
+QByteArray LettersResult(const LettersRequest &request, ProgressLine &progress);
+
+// The text after the replacement, as "Save Text as" writes it.
+QByteArray ReplaceResult(const ReplaceRequest &request, ProgressLine &progress);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Output that cannot be written: where to and why.
+struct OutputError
+{
+    QString name;
+    QString cause;
+};
+
+// Writes the result to the file (through a temporary file renamed over it, so that a failure
+// never leaves a half-written file and an existing file stays as it was) or, without a file,
+// to standard output. Throws OutputError.
+void WriteResult(const std::optional<QString> &path, QByteArrayView bytes);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "letters/character_classes.h"
+#include "wordlist/word_list_builder.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// What the command line asks for, once parsed and checked.
+
+// The three ways the window hands out a results table.
+enum class ResultsFormat {
+    Txt, // "Save TXT": cells joined by two tabs
+    Csv, // "Save CSV": cells joined by semicolons
+    Tsv, // "Copy to Clip": cells joined by one tab
+};
+
+struct HelpRequest
+{
+};
+
+struct VersionRequest
+{
+};
+
+struct WordsRequest
+{
+    WordListOptions options;
+    std::optional<QString> seekFile; // a seek-list run instead of an "All words" run
+    ResultsFormat format = ResultsFormat::Txt;
+    QLocale locale;
+    QStringList inputs;
+    std::optional<QString> output;
+};
+
+struct LettersRequest
+{
+    ClassSelection classes{};
+    QStringList inputs;
+    std::optional<QString> output;
+};
+
+struct ReplaceRequest
+{
+    QString word;
+    QString replacement;
+    QStringList inputs;
+    std::optional<QString> output;
+};
+
+using CliRequest
+    = std::variant<HelpRequest, VersionRequest, WordsRequest, LettersRequest, ReplaceRequest>;
+
+// A command line that asks for nothing the program does: the text says what is wrong.
+struct UsageError
+{
+    QString text;
+};
+
+// Parses the arguments after the program name; throws UsageError. No input names "-", which
+// stands for standard input.
+CliRequest ParseCliArguments(const QStringList &arguments);
+
+// The text of --help.
+QString CliUsageText();

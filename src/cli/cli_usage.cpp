@@ -1,0 +1,43 @@
+#include "cli/cli_request.h"
+
+using namespace Qt::StringLiterals;
+
+QString CliUsageText()
+{
+    return uR"(Usage: quenby-cli COMMAND [OPTIONS] [FILE ...]
+Word and letter statistics of a text, as the Quenby window computes them.
+
+The FILEs are read as the window's "Open" reads a text file and joined in order, each
+ended by a line break. No FILE, or "-", reads standard input.
+
+Commands:
+  words [OPTIONS] [FILE ...]    the word list, most frequent word first
+      --min N               ignore words with less than N characters (default 2)
+      --max N               ignore words with more than N characters (default 50)
+      --exact N             list only words of exactly N characters
+      --no-length-filter    list words of any length
+      --keep-numbers        count numbers too (by default digits separate words)
+      --vowels              ignore words without a, e, i, o, u or y
+      --seek FILE.seek      list only the words of this seek list (no filters apply)
+      --format txt|csv|tsv  txt as "Save TXT" (default), csv as "Save CSV",
+                            tsv as "Copy to Clip"
+      --locale NAME         locale of the share's decimal separator and of the
+                            order of words (default: the system's)
+  letters [OPTIONS] [FILE ...]  the letter frequency lines, as "Save List as" writes them
+      --classes LIST        the classes to count, separated by commas: letters, digits,
+                            at, spaces, comma, or a punctuation class by one of its
+                            characters (default: letters)
+      --all                 every class
+  replace WORD REPLACEMENT [FILE]
+                            the text with the whole-word occurrences of WORD replaced,
+                            as "Search and Replace" rebuilds it
+
+Options of every command:
+  --output FILE             write to FILE instead of standard output; the file is
+                            replaced only once the whole result is written
+  -h, --help                show this help
+      --version             show the version
+
+Exit status: 0 on success, 1 on a usage error, 2 when an input or output fails.
+)"_s;
+}

@@ -1,0 +1,11 @@
+#include "cli/cli_commands.h"
+
+#include "app/line_ends.h"
+#include "cli/input_text.h"
+#include "letters/character_classes.h"
+
+QByteArray LettersResult(const LettersRequest &request, ProgressLine &progress)
+{
+    const QString text = ReadJoinedText(request.inputs, progress);
+    return LinesWithCrLf(LetterFrequencyLines(text, request.classes));
+}

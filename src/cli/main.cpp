@@ -1,0 +1,87 @@
+// quenby-cli: the word list, the letter frequency lines and search and replace of the Quenby
+// window, for files and pipes.
+#include "app/command_error.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_output.h"
+#include "cli/input_text.h"
+#include "cli/progress_line.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <new>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum ExitStatus { Success = 0, UsageFailure = 1, InputOutputFailure = 2 };
+
+void printError(const QString &text)
+{
+    std::fputs((u"quenby-cli: "_s + text + u'\n').toLocal8Bit().constData(), stderr);
+}
+
+QByteArray result(const CliRequest &request, ProgressLine &progress)
+{
+    if (const auto *words = std::get_if<WordsRequest>(&request))
+        return WordsResult(*words, progress);
+    if (const auto *letters = std::get_if<LettersRequest>(&request))
+        return LettersResult(*letters, progress);
+    return ReplaceResult(std::get<ReplaceRequest>(request), progress);
+}
+
+std::optional<QString> outputPath(const CliRequest &request)
+{
+    return std::visit(
+        [](const auto &r) -> std::optional<QString> {
+            if constexpr (requires { r.output; })
+                return r.output;
+            else
+                return std::nullopt;
+        },
+        request);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    CliRequest request;
+    try {
+        request = ParseCliArguments(QCoreApplication::arguments().mid(1));
+    } catch (const UsageError &error) {
+        printError(error.text);
+        printError(u"Try 'quenby-cli --help'."_s);
+        return UsageFailure;
+    }
+    if (std::holds_alternative<HelpRequest>(request)) {
+        std::fputs(CliUsageText().toLocal8Bit().constData(), stdout);
+        return Success;
+    }
+    if (std::holds_alternative<VersionRequest>(request)) {
+        std::puts("quenby-cli " QUENBY_VERSION);
+        return Success;
+    }
+
+    try {
+        ProgressLine progress;
+        const QByteArray bytes = result(request, progress);
+        progress.clear();
+        WriteResult(outputPath(request), bytes);
+    } catch (const InputError &error) {
+        printError(error.name + u": "_s + error.cause);
+        return InputOutputFailure;
+    } catch (const OutputError &error) {
+        printError(error.name + u": "_s + error.cause);
+        return InputOutputFailure;
+    } catch (const CommandError &error) {
+        printError(error.text());
+        return InputOutputFailure;
+    } catch (const std::bad_alloc &) {
+        printError(u"out of memory"_s);
+        return InputOutputFailure;
+    }
+    return Success;
+}

@@ -1,0 +1,145 @@
+#include "cli_process.h"
+#include "support/file_bytes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// What quenby-cli does with wrong command lines, unreadable inputs and unwritable outputs:
+// the documented exit status, a message that names the file and the cause, no partial output.
+class TestCliErrors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void helpAndVersion();
+    void failuresExplainThemselves_data();
+    void failuresExplainThemselves();
+    void failedRunKeepsTheOutputFile();
+    void outputFileGetsTheWholeResult();
+    void standardInputReadsAsAFile();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestCliErrors::initTestCase()
+{
+    QVERIFY(WriteFileBytes(path(u"text.txt"_s), "The the THE cat\n"));
+    QVERIFY(WriteFileBytes(path(u"empty.seek"_s), ""));
+    QVERIFY(QDir(m_dir.path()).mkdir(u"folder.txt"_s));
+    QDir::setCurrent(m_dir.path());
+}
+
+void TestCliErrors::helpAndVersion()
+{
+    const CliRun help = RunCli({u"--help"_s});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: quenby-cli COMMAND"));
+    QCOMPARE(RunCli({u"words"_s, u"--help"_s}).out, help.out);
+
+    const CliRun version = RunCli({u"--version"_s});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, "quenby-cli 3.2.1\n");
+}
+
+void TestCliErrors::failuresExplainThemselves_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // the first line of standard error
+
+    QTest::newRow("no command") << QStringList() << 1 << u"quenby-cli: a command is missing"_s;
+    QTest::newRow("unknown command")
+        << QStringList{u"count"_s} << 1 << u"quenby-cli: \"count\" is not a command"_s;
+    QTest::newRow("unknown option") << QStringList{u"words"_s, u"--fast"_s, u"text.txt"_s} << 1
+                                    << u"quenby-cli: Unknown option 'fast'."_s;
+    QTest::newRow("missing value") << QStringList{u"words"_s, u"text.txt"_s, u"--min"_s} << 1
+                                   << u"quenby-cli: Missing value after '--min'."_s;
+    QTest::newRow("bad number") << QStringList{u"words"_s, u"--max"_s, u"5x"_s, u"text.txt"_s} << 1
+                                << u"quenby-cli: --max: \"5x\" is an invalid integer"_s;
+    QTest::newRow("bad format") << QStringList{u"words"_s, u"--format"_s, u"xml"_s} << 1
+                                << u"quenby-cli: --format: \"xml\" is not txt, csv or tsv"_s;
+    QTest::newRow("unknown locale") << QStringList{u"words"_s, u"--locale"_s, u"xx_QQ"_s} << 1
+                                    << u"quenby-cli: --locale: \"xx_QQ\" is not a known locale"_s;
+    QTest::newRow("filter with seek list")
+        << QStringList{u"words"_s, u"--seek"_s, u"empty.seek"_s, u"--vowels"_s} << 1
+        << u"quenby-cli: --vowels does not apply to --seek"_s;
+    QTest::newRow("unknown class") << QStringList{u"letters"_s, u"--classes"_s, u"letters,vowels"_s}
+                                   << 1 << u"quenby-cli: --classes: \"vowels\" names no class"_s;
+    QTest::newRow("replace without replacement")
+        << QStringList{u"replace"_s, u"the"_s} << 1
+        << u"quenby-cli: replace takes WORD, REPLACEMENT and at most one FILE"_s;
+
+    QTest::newRow("missing file") << QStringList{u"words"_s, u"text.txt"_s, u"missing.txt"_s} << 2
+                                  << u"quenby-cli: missing.txt: No such file or directory"_s;
+    QTest::newRow("folder as file") << QStringList{u"letters"_s, u"folder.txt"_s} << 2
+                                    << u"quenby-cli: folder.txt: is a folder, not a file"_s;
+    QTest::newRow("missing seek list")
+        << QStringList{u"words"_s, u"--seek"_s, u"missing.seek"_s, u"text.txt"_s} << 2
+        << u"quenby-cli: missing.seek: No such file or directory"_s;
+    QTest::newRow("empty seek list")
+        << QStringList{u"words"_s, u"--seek"_s, u"empty.seek"_s, u"text.txt"_s} << 2
+        << u"quenby-cli: empty.seek: \"Seek List\" is empty"_s;
+    QTest::newRow("output folder missing")
+        << QStringList{u"words"_s, u"text.txt"_s, u"--output"_s, u"nowhere/out.txt"_s} << 2
+        << u"quenby-cli: nowhere/out.txt: Invalid filename"_s;
+    QTest::newRow("output is a folder")
+        << QStringList{u"replace"_s, u"a"_s, u"b"_s, u"text.txt"_s, u"--output"_s, u"folder.txt"_s}
+        << 2 << u"quenby-cli: folder.txt: Unable to create file \"folder.txt\""_s;
+}
+
+void TestCliErrors::failuresExplainThemselves()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(run.err).section(u'\n', 0, 0), message);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(path(u"nowhere"_s)));
+}
+
+void TestCliErrors::failedRunKeepsTheOutputFile()
+{
+    // The good file is read and counted before the missing one fails: nothing is written.
+    const QString out = path(u"kept.txt"_s);
+    QVERIFY(WriteFileBytes(out, "earlier result\r\n"));
+    const CliRun run = RunCli(
+        {u"words"_s, u"text.txt"_s, u"missing.txt"_s, u"--output"_s, out, u"--format"_s, u"csv"_s});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(FileBytes(out), "earlier result\r\n");
+    QCOMPARE(QDir(m_dir.path()).entryList({u"kept*"_s}, QDir::Files | QDir::Hidden),
+             QStringList{u"kept.txt"_s});
+}
+
+void TestCliErrors::outputFileGetsTheWholeResult()
+{
+    const QString out = path(u"result.csv"_s);
+    QVERIFY(WriteFileBytes(out, "an older and longer result that must go\r\n"));
+    const CliRun run
+        = RunCli({u"words"_s, u"--format"_s, u"csv"_s, u"text.txt"_s, u"--output"_s, out});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FileBytes(out), ";;;\r\nTHE;3;75.0000;1\r\ncat;1;25.0000;2\r\n");
+}
+
+void TestCliErrors::standardInputReadsAsAFile()
+{
+    const QByteArray fromFile = RunCli({u"words"_s, u"text.txt"_s}).out;
+    QCOMPARE(RunCli({u"words"_s}, "The the THE cat\n").out, fromFile);
+    // "-" in a list of files; the joined text counts every file once.
+    QCOMPARE(RunCli({u"words"_s, u"--format"_s, u"tsv"_s, u"-"_s, u"text.txt"_s}, "cat dog").out,
+             "\t\t\t\r\nTHE\t3\t50.0000\t1\r\ncat\t2\t33.3333\t2\r\ndog\t1\t16.6667\t3\r\n");
+}
+
+QTEST_GUILESS_MAIN(TestCliErrors)
+#include "tst_cli_errors.moc"

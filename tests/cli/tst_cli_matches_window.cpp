@@ -1,0 +1,277 @@
+#include "app/tform1.h"
+#include "cli_process.h"
+#include "letters/letter_frequency_page.h"
+#include "seeklist/all_words_configure_page.h"
+#include "seeklist/seek_file.h"
+#include "seeklist/seek_list_page.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/test_locale.h"
+#include "text/tform5.h"
+#include "wordlist/word_list_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// quenby-cli and the window, given the same file and settings, hand out the same bytes.
+class TestCliMatchesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wordListMatches_data();
+    void wordListMatches();
+    void letterLinesMatch_data();
+    void letterLinesMatch();
+    void replacedTextMatches_data();
+    void replacedTextMatches();
+
+private:
+    QString writeInput(const QByteArray &bytes);
+    void openInWindow(const QString &path);
+    QByteArray saveFromWindow(QPushButton *button, const QString &name);
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QTemporaryDir m_dir;
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestCliMatchesWindow::init()
+{
+    UseTestLocale();
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestCliMatchesWindow::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+QString TestCliMatchesWindow::writeInput(const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(u"input.txt"_s);
+    if (!WriteFileBytes(path, bytes))
+        qFatal("cannot write the input file");
+    return path;
+}
+
+void TestCliMatchesWindow::openInWindow(const QString &path)
+{
+    m_services->fileAnswers = {path};
+    click(m_form->Button13);
+}
+
+QByteArray TestCliMatchesWindow::saveFromWindow(QPushButton *button, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    m_services->fileAnswers = {path};
+    click(button);
+    return FileBytes(path);
+}
+
+namespace {
+
+// A text with every rule of the word list: spellings, short words, numbers, vowels, accents.
+const QByteArray Mixed = "The the THE cat, pear apple Pear! mp3 2011 abc123 rhythm BCD\r\n"
+                         "na\xC3\xAFve caf\xC3\xA9 Caf\xC3\xA9 well-known don't don\xE2\x80\x99t "
+                         "Zebra \xC3\xA9t\xC3\xA9 apple\n";
+
+} // namespace
+
+void TestCliMatchesWindow::wordListMatches_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options"); // of quenby-cli
+    QTest::addColumn<QString>("minimum");     // the window's settings
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<bool>("lengthFilter");
+    QTest::addColumn<bool>("vowels");
+    QTest::addColumn<bool>("ignoreNumbers");
+    QTest::addColumn<QStringList>("seek");
+    QTest::addColumn<QString>("locale");
+
+    const QStringList none;
+    QTest::newRow("defaults") << Mixed << none << u"2"_s << u"50"_s << QString() << true << false
+                              << true << none << u"en_US"_s;
+    QTest::newRow("bounds, vowels, numbers, comma locale")
+        << Mixed
+        << QStringList{u"--min"_s, u"3"_s, u"--max"_s, u"5"_s, u"--vowels"_s, u"--keep-numbers"_s}
+        << u"3"_s << u"5"_s << QString() << true << true << false << none << u"de_DE"_s;
+    QTest::newRow("exact length") << Mixed << QStringList{u"--exact"_s, u"4"_s} << u"2"_s << u"50"_s
+                                  << u"4"_s << true << false << true << none << u"en_US"_s;
+    QTest::newRow("no length filter")
+        << Mixed << QStringList{u"--no-length-filter"_s} << u"2"_s << u"50"_s << QString() << false
+        << false << true << none << u"en_US"_s;
+    QTest::newRow("seek list") << Mixed << none << u"2"_s << u"50"_s << QString() << true << false
+                               << true << QStringList{u"Apple"_s, u"2011"_s, u"x y"_s, u"apple"_s}
+                               << u"en_US"_s;
+    QTest::newRow("seek word missing") << Mixed << none << u"2"_s << u"50"_s << QString() << true
+                                       << false << true << QStringList{u"absent"_s} << u"en_US"_s;
+    // Not UTF-8, so read as Windows-1252; a NUL ends the text.
+    QTest::newRow("ANSI with NUL")
+        << "caf\xE9 CAF\xE9 \x93quoted\x94 na\xEFve\r\nend\0gone"_ba << none << u"2"_s << u"50"_s
+        << QString() << true << false << true << none << u"en_US"_s;
+    QTest::newRow("line separators")
+        << "one\xE2\x80\xA8two\xE2\x80\xA9three one\xEF\xB7\x90"
+           "four"_ba
+        << none << u"2"_s << u"50"_s << QString() << true << false << true << none << u"en_US"_s;
+    QTest::newRow("byte-order mark")
+        << "\xEF\xBB\xBFThe the THE cat"_ba << none << u"2"_s << u"50"_s << QString() << true
+        << false << true << none << u"en_US"_s;
+    // The window keeps its table as it started: so does the tool.
+    QTest::newRow("empty file") << QByteArray() << none << u"2"_s << u"50"_s << QString() << true
+                                << false << true << none << u"en_US"_s;
+    // Large enough to be counted in parts.
+    QTest::newRow("large text") << Mixed.repeated(60000) << none << u"2"_s << u"50"_s << QString()
+                                << true << false << true << none << u"en_US"_s;
+}
+
+void TestCliMatchesWindow::wordListMatches()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(QString, exact);
+    QFETCH(bool, lengthFilter);
+    QFETCH(bool, vowels);
+    QFETCH(bool, ignoreNumbers);
+    QFETCH(QStringList, seek);
+    QFETCH(QString, locale);
+
+    QLocale::setDefault(QLocale(locale));
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    AllWordsConfigurePage *page = m_form->TabSheet3;
+    page->ComboBox1->setCurrentText(minimum);
+    page->ComboBox2->setCurrentText(maximum);
+    page->CheckBox1->setChecked(lengthFilter);
+    if (!exact.isEmpty()) {
+        page->ComboBox3->setCurrentText(exact);
+        page->CheckBox2->setChecked(true);
+    }
+    page->CheckBox3->setChecked(vowels);
+    page->CheckBox6->setChecked(ignoreNumbers);
+    QStringList common{u"words"_s, input, u"--locale"_s, locale};
+    if (!seek.isEmpty()) {
+        m_form->TabSheet1->ListBox1->addItems(seek);
+        m_form->TabSheet2->RadioButton2->setChecked(true);
+        const QString seekFile = m_dir.filePath(u"list.seek"_s);
+        WriteSeekFile(seekFile, seek);
+        common << u"--seek"_s << seekFile;
+    }
+    click(m_form->TabSheet2->Button5);
+    QVERIFY(m_services->errorBoxes.isEmpty());
+
+    WordListPage *results = m_form->TabSheet2;
+    const QByteArray txt = saveFromWindow(results->Button4, u"results.txt"_s);
+    const QByteArray csv = saveFromWindow(results->BitBtn1, u"results.csv"_s);
+    click(results->Button19);
+    const QByteArray copied = m_services->clipboard.value_or(QString()).toUtf8();
+
+    for (const auto &[format, expected] :
+         {std::pair{u"txt"_s, txt}, std::pair{u"csv"_s, csv}, std::pair{u"tsv"_s, copied}}) {
+        const CliRun run = RunCli(common + options + QStringList{u"--format"_s, format});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+}
+
+void TestCliMatchesWindow::letterLinesMatch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("options");
+
+    const QByteArray text = "\xC3\x87"
+                            "a va, Ana? 100% (x) a/b\\c [1] {2} <3> _~\"; | = @ ! # $ * + - . :\n";
+    QTest::newRow("default") << text << QStringList{u"CheckBox4"_s} << QStringList();
+    QTest::newRow("some classes") << text
+                                  << QStringList{u"CheckBox4"_s,  u"CheckBox5"_s,  u"CheckBox12"_s,
+                                                 u"CheckBox13"_s, u"CheckBox22"_s, u"CheckBox17"_s,
+                                                 u"CheckBox7"_s}
+                                  << QStringList{u"--classes"_s,
+                                                 u"digits,%,spaces,?,letters,comma,at"_s};
+    QStringList all;
+    for (const char *name : ClassBoxNames)
+        all.append(QLatin1StringView(name));
+    QTest::newRow("all, ANSI") << "\xC0\xE0\xE7\xF5\xFD\xDD\xF1 text"_ba << all
+                               << QStringList{u"--all"_s};
+}
+
+void TestCliMatchesWindow::letterLinesMatch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, options);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    LetterFrequencyPage *page = m_form->TabSheet4;
+    for (const char *name : ClassBoxNames) {
+        page->findChild<QCheckBox *>(QLatin1StringView(name))
+            ->setChecked(boxes.contains(QLatin1StringView(name)));
+    }
+    click(page->Button14);
+    const QByteArray saved = saveFromWindow(page->Button22, u"letters.txt"_s);
+
+    const CliRun run = RunCli(QStringList{u"letters"_s, input} + options);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, saved);
+}
+
+void TestCliMatchesWindow::replacedTextMatches_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+
+    const QByteArray text = "the cat and the hat\r\n(the) the,the;the:the.the's\n"
+                            "the-the the!the\n\ncaf\xC3\xA9 the end";
+    QTest::newRow("whole words") << text << u"the"_s << u"a"_s;
+    QTest::newRow("deleted") << text << u"the"_s << QString();
+    QTest::newRow("non-ASCII") << text << u"café"_s << u"tea"_s;
+    QTest::newRow("same word") << text << u"the"_s << u"the"_s;
+    QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s;
+}
+
+void TestCliMatchesWindow::replacedTextMatches()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    m_form->Form5->showWord(word);
+    m_form->Form5->Edit1->setText(replacement);
+    click(m_form->Form5->Button1);
+    const QByteArray saved = saveFromWindow(m_form->Button27, u"replaced.txt"_s);
+
+    const CliRun run = RunCli({u"replace"_s, word, replacement, input});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, saved);
+}
+
+QTEST_MAIN(TestCliMatchesWindow)
+#include "tst_cli_matches_window.moc"

@@ -1,0 +1,140 @@
+#include "text/text_area_text.h"
+#include "text/text_file.h"
+#include "wordlist/file_word_count.h"
+#include "wordlist/word_list_builder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Counting files on their bytes, in parts on several threads, against counting the decoded
+// text in one pass as the window does.
+class TestFileWordCount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partsCountAsOnePass_data();
+    void partsCountAsOnePass();
+    void seekWordsAsOnePass();
+    void filesJoinAsOneText();
+};
+
+namespace {
+
+struct Counted
+{
+    QStringList entries; // "word|frequency" in tally order
+    qint64 spaceSeparatedWords = 0;
+    bool textEmpty = true;
+};
+
+QStringList entryTexts(const std::vector<WordCount> &entries)
+{
+    QStringList texts;
+    for (const WordCount &entry : entries)
+        texts.append(entry.word.toString() + u'|' + QString::number(entry.frequency));
+    return texts;
+}
+
+// The window's way: the decoded text as the text area holds it, counted word by word.
+Counted onePass(const QList<QByteArray> &files, const SeparatorSet &separators,
+                const std::optional<WordListOptions> &filter)
+{
+    QString text;
+    for (const QByteArray &file : files)
+        AppendFileText(text, TextAreaText(DecodeTextFile(file).text));
+    const WordTally tally = CountWords(text, separators, filter, [] { return false; });
+    return {entryTexts(tally.entries()), SpaceSeparatedWordCount(text), text.isEmpty()};
+}
+
+Counted inParts(const QList<QByteArray> &files, const SeparatorSet &separators,
+                const std::optional<WordListOptions> &filter, int parts)
+{
+    FileWordCount count(separators, filter, parts);
+    for (const QByteArray &file : files)
+        count.addFile(file);
+    return {entryTexts(count.tally().entries()), count.spaceSeparatedWords(), count.textEmpty()};
+}
+
+} // namespace
+
+void TestFileWordCount::partsCountAsOnePass_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("filtered");
+
+    // Spellings change from part to part: the latest one and the first-seen order must survive
+    // the merge; short words and numbers are filtered the same in every part.
+    const QByteArray mixed = "The cat, the CAT; tHe Cat!\r\nA dog (Dog) and 42 cats mp3 abc123\r"
+                             "rhythm BCD\tthe\nTHE fin well-known don't ";
+    QTest::newRow("mixed spellings, filtered") << mixed.repeated(7) << true;
+    QTest::newRow("mixed spellings, every word") << mixed.repeated(7) << false;
+    QTest::newRow("UTF-8") << "naïve Café café CAFÉ don’t “quoted” ŒUVRE œuvre 𝄞clef\n"_ba.repeated(
+        5) << true;
+    // Not UTF-8: read in the ANSI code page, where 0xE9 is é.
+    QTest::newRow("ANSI")
+        << "caf\xE9 CAF\xE9 Caf\xC9 na\xEFve \x93quoted\x94 caf\xE9\n"_ba.repeated(5) << true;
+    // Invalid UTF-8 only after a NUL still makes the whole file ANSI; the text ends at the NUL.
+    QTest::newRow("NUL, then invalid") << "caf\xC3\xA9 one two one\0caf\xE9 three"_ba << true;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBFThe the THE cat\n"_ba << true;
+    QTest::newRow("UTF-16") << QByteArray::fromHex("fffe540068006500200074006800650020000a00")
+                            << true;
+    // The text area takes U+2028 as a line break, which separates words.
+    QTest::newRow("line separator") << "word\xE2\x80\xA8word two\xE2\x80\xA9three"_ba << false;
+    QTest::newRow("separators only") << "... ,,,"_ba << true;
+    QTest::newRow("empty") << QByteArray() << true;
+}
+
+void TestFileWordCount::partsCountAsOnePass()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, filtered);
+    for (const bool ignoreNumbers : {true, false}) {
+        WordListOptions options;
+        options.ignoreNumbers = ignoreNumbers;
+        options.vowelFilter = true;
+        options.maximumLength = 5;
+        const std::optional<WordListOptions> filter
+            = filtered ? std::optional(options) : std::nullopt;
+        const SeparatorSet &separators = ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators;
+        const Counted expected = onePass({bytes}, separators, filter);
+        for (const int parts : {1, 2, 3, 7, 64}) {
+            const Counted counted = inParts({bytes}, separators, filter, parts);
+            QCOMPARE(counted.entries, expected.entries);
+            QCOMPARE(counted.spaceSeparatedWords, expected.spaceSeparatedWords);
+            QCOMPARE(counted.textEmpty, expected.textEmpty);
+        }
+    }
+}
+
+void TestFileWordCount::seekWordsAsOnePass()
+{
+    const QByteArray bytes = "apple Pie, APPLE tart 2011 a apple pie\n"_ba.repeated(9);
+    const QStringList seek{u"Apple"_s, u"a"_s, u"2011"_s, u"pie"_s, u"apple"_s};
+    QString text = TextAreaText(DecodeTextFile(bytes).text);
+    const WordTally expected = CountWords(text, WordSeparators, std::nullopt, [] { return false; });
+    FileWordCount count(WordSeparators, std::nullopt, 4);
+    count.addFile(bytes);
+    QCOMPARE(entryTexts(SelectSeekWords(count.tally(), seek)),
+             entryTexts(SelectSeekWords(expected, seek)));
+}
+
+void TestFileWordCount::filesJoinAsOneText()
+{
+    // A word seen in one file and again in a later one, in another encoding; a file cut at a NUL
+    // still ends its words before the next file starts.
+    const QList<QByteArray> files{"Caf\xC3\xA9 tea TEA\n"_ba, "caf\xE9 more\0lost"_ba, ""_ba,
+                                  "\xEF\xBB\xBF"
+                                  "CAF\xC3\x89 tea"_ba,
+                                  "tail"_ba};
+    const Counted expected = onePass(files, WordSeparatorsWithDigits, WordListOptions{});
+    const Counted counted = inParts(files, WordSeparatorsWithDigits, WordListOptions{}, 2);
+    QCOMPARE(counted.entries, expected.entries);
+    QCOMPARE(counted.entries,
+             QStringList({u"café|2"_s, u"tea|3"_s, u"more|1"_s, u"CAFÉ|1"_s, u"tail|1"_s}));
+    QCOMPARE(counted.spaceSeparatedWords, expected.spaceSeparatedWords);
+}
+
+QTEST_GUILESS_MAIN(TestFileWordCount)
+#include "tst_file_word_count.moc"

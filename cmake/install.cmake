@@ -1,7 +1,10 @@
 # Installation: the program in its own folder with its help document and seek lists (it looks
-# for them next to its executable), a launcher on the PATH, and a .deb package through CPack.
+# for them next to its executable), a launcher and quenby-cli on the PATH, and a .deb package
+# through CPack.
 
 install(TARGETS quenby RUNTIME DESTINATION ${QUENBY_PROGRAM_DIR})
+# The command-line tool needs nothing beside it.
+install(TARGETS quenby-cli RUNTIME DESTINATION bin)
 
 # The launcher is a relative symbolic link, so the installed tree can move as a whole. The
 # program finds its folder through the link's target.

@@ -13,7 +13,7 @@ cpack --config "$build_dir/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&
 deb="$(ls "$work"/quenby_*.deb)"
 
 dpkg-deb -c "$deb" > "$work/contents"
-for entry in "./usr/bin/quenby -> ../lib/quenby/quenby" "./usr/lib/quenby/quenby" \
+for entry in "./usr/bin/quenby -> ../lib/quenby/quenby" "./usr/lib/quenby/quenby" "./usr/bin/quenby-cli" \
              "./usr/lib/quenby/Quenby Help.chm" "./usr/lib/quenby/help/index.html" \
              "./usr/lib/quenby/english-function-words.seek" \
              "./usr/lib/quenby/italian-common-words.seek" \

@@ -22,6 +22,7 @@ for f in bin/quenby share/applications/quenby.desktop share/icons/hicolor/scalab
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -L "$prefix/bin/quenby" ] || fail "bin/quenby is not a link to the program"
+[[ "$("$prefix/bin/quenby-cli" --version)" == *3.2.1* ]] || fail "bin/quenby-cli does not run"
 grep -qx 'Exec=quenby' "$prefix/share/applications/quenby.desktop" || fail "desktop entry does not start quenby"
 
 # Started through the launcher from an unrelated folder, on the offscreen platform.

@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   xvfb xauth
   libbenchmark-dev
+  clang-14 libclang-rt-14-dev   # the sanitizer build and the fuzz targets
 )
 
 missing=()

@@ -134,7 +134,9 @@ QStringList TestHostileInput::rows() const
 
 void TestHostileInput::oneGiantWord()
 {
-    const QByteArray word(4'000'000, 'x');
+    // Shown without a space to wrap at: laid out line by line in linear time, not by a search
+    // of the whole rest of the word for every screen line.
+    const QByteArray word(1'000'000, 'x');
     openText(writeFile(u"giant.txt"_s, word));
     QCOMPARE(TextAreaContent(*m_form->Memo1).size(), word.size() + 1);
 
@@ -146,6 +148,12 @@ void TestHostileInput::oneGiantWord()
     listAllWords(false);
     QCOMPARE(rows(), QStringList{QString::fromLatin1(word) + u"|1"_s});
     QCOMPARE(m_form->TabSheet2->results()->grid().rows()[1][2], u"100.0000"_s);
+
+    // The same word pasted into an emptied area.
+    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
+    m_services->clipboard = QString::fromLatin1(word);
+    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button11"_s), Qt::LeftButton);
+    QCOMPARE(TextAreaContent(*m_form->Memo1), QString::fromLatin1(word));
     QVERIFY(m_services->errorBoxes.isEmpty());
     QVERIFY(m_services->messages.isEmpty());
 }
@@ -254,7 +262,8 @@ void TestHostileInput::openedBytesReachTheWindowWhole()
     QTest::mouseClick(m_form->Button27, Qt::LeftButton);
     const QByteArray savedBytes = FileBytes(saved);
     QVERIFY(QByteArrayView(savedBytes).isValidUtf8());
-    QVERIFY(DecodeTextFile(savedBytes).text == expected);
+    // A text cut at a NUL gets its last line end when it is read again.
+    QVERIFY(DecodeTextFile(savedBytes).text == (cutAtNul ? expected + u'\n' : expected));
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
 

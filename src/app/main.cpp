@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(QUENBY_VERSION));
+    // Desktops match the window to its menu entry (quenby.desktop) and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quenby"));
 
     QtServices services;
     TForm1 form1(services);

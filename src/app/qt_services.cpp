@@ -94,3 +94,8 @@ void QtServices::openAddress(const QString &address)
 {
     OpenInBrowser(address);
 }
+
+bool QtServices::openDocument(const QString &path)
+{
+    return OpenWithRegisteredViewer(path);
+}

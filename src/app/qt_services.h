@@ -19,6 +19,7 @@ public:
     [[noreturn]] void killProgram() override;
     bool isConnected() override;
     void openAddress(const QString &address) override;
+    bool openDocument(const QString &path) override;
 
 private:
     QWidget *m_owner = nullptr;

@@ -63,4 +63,9 @@ public:
     // Opens a web address in the default browser, a separate program that is not waited for.
     // The address is handed over whole; no shell interprets it.
     virtual void openAddress(const QString &address) = 0;
+
+    // Opens a local document with the program registered for its type, a separate program that is
+    // not waited for. False when no program took it (the file is missing or no viewer is
+    // registered for its type).
+    virtual bool openDocument(const QString &path) = 0;
 };

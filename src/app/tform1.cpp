@@ -17,6 +17,7 @@
 #include "wordlist/word_list_page.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,6 +46,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Quenby " QUENBY_VERSION ""_s);
+    setWindowIcon(QIcon(u":/icons/quenby.svg"_s));
     setFont(ArialFont(12));
 
     auto *client = new QWidget(this);
@@ -146,6 +148,8 @@ void TForm1::connectHandlers()
             &LetterFrequencyPage::Button22Click);
     connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
             &LetterFrequencyPage::Button23Click);
+    connect(m_mainMenu->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    connect(m_mainMenu->MenuItem26, &QAction::triggered, this, &TForm1::MenuItem26Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);

@@ -93,6 +93,10 @@ public:
     void MenuItem31Click();
     void MenuItem25Click();
 
+    // The "Help" menu: the help document and the product's home page.
+    void MenuItem4Click();
+    void MenuItem26Click();
+
     // Shows a text in the status panel; screen readers read it as the panel's description.
     void setStatus(const QString &text);
 

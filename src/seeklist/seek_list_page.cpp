@@ -5,6 +5,7 @@
 #include "app/file_dialogs.h"
 #include "app/services.h"
 #include "seeklist/seek_file.h"
+#include "web/help_and_pages.h"
 #include "web/product_site.h"
 
 #include <QLabel>
@@ -63,6 +64,7 @@ SeekListPage::SeekListPage(Services &services, QWidget *parent)
     connect(Button8, &QPushButton::clicked, this, &SeekListPage::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &SeekListPage::Button9Click);
     connect(Button10, &QPushButton::clicked, this, &SeekListPage::Button10Click);
+    connect(Button28, &QPushButton::clicked, this, &SeekListPage::Button28Click);
 }
 
 QStringList SeekListPage::seekItems() const
@@ -127,4 +129,10 @@ void SeekListPage::Button9Click()
         WriteSeekFile(*path, seekItems());
         ShowFileSaved(m_services, *path);
     });
+}
+
+// "Download Seek List": the site's page of ready-made seek lists, in the browser.
+void SeekListPage::Button28Click()
+{
+    OpenWebPage(m_services, SeekListPageAddress());
 }

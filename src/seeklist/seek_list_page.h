@@ -26,6 +26,7 @@ public:
     void Button8Click();
     void Button9Click();
     void Button10Click();
+    void Button28Click();
 
     QLabel *Label10;
     QPushButton *Button1;

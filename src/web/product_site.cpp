@@ -6,7 +6,12 @@ using namespace Qt::StringLiterals;
 
 QString ProductSiteAddress()
 {
-    return u"https://quenby.example.org"_s;
+    return QStringLiteral(QUENBY_PRODUCT_SITE_ADDRESS);
+}
+
+QString SeekListPageAddress()
+{
+    return ProductSiteAddress() + u"/quenby/seeklists.htm"_s;
 }
 
 QString ProductSiteHost()

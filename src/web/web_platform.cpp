@@ -4,10 +4,14 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +62,21 @@ std::optional<bool> RoutingTableAnswer()
     return false;
 }
 
+// Whether the desktop names a program for the MIME type. xdg-mime prints the program's desktop
+// entry, or nothing when there is none; it is started without a shell.
+bool ViewerRegistered(const QString &mimeType)
+{
+    QProcess query;
+    query.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 bool InternetConnected()
@@ -70,4 +89,19 @@ bool InternetConnected()
 void OpenInBrowser(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+bool OpenWithRegisteredViewer(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    // Viewers may register the type under one of its other names (application/x-chm for
+    // compiled help).
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    const QStringList names = QStringList{type.name()} + type.aliases();
+    if (std::none_of(names.cbegin(), names.cend(), ViewerRegistered))
+        return false;
+    // xdg-open starts the registered program; as a separate process, it is not waited for.
+    return QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});
 }

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "text/tform5.h"
 #include "web/grid_mouse_down.h"
+#include "web/help_and_pages.h"
 #include "web/lookup_addresses.h"
 #include "wordlist/results_table.h"
 #include "wordlist/word_list_page.h"
@@ -41,11 +42,8 @@ void TForm1::MenuItem22Click()
 
 void TForm1::webLookup(const QString &address)
 {
-    if (!m_services.isConnected()) {
-        m_services.showMessage(u"Info"_s, u"Internet conexion required! "_s,
-                               Services::Icon::Warning);
+    if (!ConfirmConnected(m_services))
         return;
-    }
     if (SelectedCol != ResultsGrid::WordColumn)
         return;
     Memo1->setFocus();

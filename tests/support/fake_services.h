@@ -70,4 +70,15 @@ public:
     }
 
     void openAddress(const QString &address) override { openedAddresses.append(address); }
+
+    // Every document handed to the opener, in order, and whether a viewer takes each: the
+    // answers in order, none left means it does.
+    QStringList documentRequests;
+    QList<bool> documentAnswers;
+
+    bool openDocument(const QString &path) override
+    {
+        documentRequests.append(path);
+        return documentAnswers.isEmpty() || documentAnswers.takeFirst();
+    }
 };

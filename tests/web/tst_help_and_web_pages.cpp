@@ -1,0 +1,157 @@
+#include "app/main_menu.h"
+#include "app/tform1.h"
+#include "seeklist/seek_list_page.h"
+#include "support/fake_services.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// The "Help" menu and the seek-list download button through the real window: which document
+// or page each opens, the HTML fallback of the help, and the connection test of the web pages.
+class TestHelpAndWebPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpOpensFromProgramFolderWhateverTheWorkingDirectory();
+    void helpFallsBackToHtmlPages_data();
+    void helpFallsBackToHtmlPages();
+    void webPage_data();
+    void webPage();
+    void seekListButtonNamesTheSite();
+
+private:
+    static QString site() { return QStringLiteral(QUENBY_PRODUCT_SITE_ADDRESS); }
+    static QString programFile(const QString &name)
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    }
+    void chooseHelp() { m_form->mainMenu().MenuItem4->trigger(); }
+
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestHelpAndWebPages::init()
+{
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestHelpAndWebPages::cleanup()
+{
+    delete m_form;
+    delete m_services;
+}
+
+// Started from another folder and without a connection, "Help" still asks for the compiled
+// help in the program's own folder, and for nothing else.
+void TestHelpAndWebPages::helpOpensFromProgramFolderWhateverTheWorkingDirectory()
+{
+    const QString workingDirectory = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    m_services->connected = false;
+
+    chooseHelp();
+
+    QDir::setCurrent(workingDirectory);
+    QCOMPARE(m_services->documentRequests, QStringList{programFile(u"Quenby Help.chm"_s)});
+    QCOMPARE(m_services->connectivityQueries, 0);
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_services->openedAddresses.isEmpty());
+}
+
+void TestHelpAndWebPages::helpFallsBackToHtmlPages_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::newRow("no viewer for the compiled help") << QList<bool>{false, true};
+    QTest::newRow("no viewer at all") << QList<bool>{false, false};
+}
+
+// Where no viewer takes the compiled help, the same pages open as HTML; nothing is reported,
+// even when that fails too.
+void TestHelpAndWebPages::helpFallsBackToHtmlPages()
+{
+    QFETCH(QList<bool>, answers);
+    m_services->documentAnswers = answers;
+
+    chooseHelp();
+
+    const QStringList expected{programFile(u"Quenby Help.chm"_s),
+                               programFile(u"help/index.html"_s)};
+    QCOMPARE(m_services->documentRequests, expected);
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+void TestHelpAndWebPages::webPage_data()
+{
+    using Command = std::function<void(TForm1 &)>;
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("connected");
+
+    const Command homePage = [](TForm1 &form) { form.mainMenu().MenuItem26->trigger(); };
+    const Command seekLists = [](TForm1 &form) { form.TabSheet1->Button28->click(); };
+    const QString seekListPage = site() + u"/quenby/seeklists.htm"_s;
+    QTest::newRow("home page") << homePage << site() << true;
+    QTest::newRow("home page, offline") << homePage << site() << false;
+    QTest::newRow("seek-list page") << seekLists << seekListPage << true;
+    QTest::newRow("seek-list page, offline") << seekLists << seekListPage << false;
+}
+
+// With a connection the page opens once and the keyboard focus stays where it was; without
+// one only the "Info" box shows.
+void TestHelpAndWebPages::webPage()
+{
+    QFETCH(std::function<void(TForm1 &)>, command);
+    QFETCH(QString, address);
+    QFETCH(bool, connected);
+    m_services->connected = connected;
+    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button18"_s), Qt::LeftButton);
+    m_form->TabSheet1->Edit1->setFocus();
+    QCOMPARE(m_form->focusWidget(), m_form->TabSheet1->Edit1);
+
+    command(*m_form);
+
+    QCOMPARE(m_services->connectivityQueries, 1);
+    if (connected) {
+        QCOMPARE(m_services->openedAddresses, QStringList{address});
+        QVERIFY(m_services->messages.isEmpty());
+    } else {
+        QVERIFY(m_services->openedAddresses.isEmpty());
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].title, u"Info"_s);
+        QCOMPARE(m_services->messages[0].text, u"Internet conexion required! "_s);
+        QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
+    }
+    QCOMPARE(m_form->focusWidget(), m_form->TabSheet1->Edit1);
+    QVERIFY(m_services->documentRequests.isEmpty());
+}
+
+// The button names the host of the site it leads to.
+void TestHelpAndWebPages::seekListButtonNamesTheSite()
+{
+    const QString host = QUrl(site()).host();
+    QVERIFY(!host.isEmpty());
+    QCOMPARE(m_form->TabSheet1->Button28->text(), u"Download Seek List:   "_s + host);
+}
+
+QTEST_MAIN(TestHelpAndWebPages)
+#include "tst_help_and_web_pages.moc"

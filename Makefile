@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean sanitize fuzz
 
 all: build
 
@@ -22,9 +22,18 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@$(MAKE) --no-print-directory sanitize
 
 bench: build
 	@scripts/bench.sh $(BUILD_DIR)
 
+# The logic tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every
+# fuzz target (clang, own build folder build-san); `make fuzz` runs each fuzz target for 60 s.
+sanitize: deps
+	@scripts/sanitize.sh
+
+fuzz: deps
+	@scripts/fuzz.sh 60
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-san

@@ -12,6 +12,7 @@ packages=(
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin
   # that draws the window's icon.
   fp-utils xdg-utils libqt6svg6
+  clang-14 libclang-rt-14-dev   # the sanitizer build and the fuzz targets
 )
 
 # The tools that bench/peers.sh times against quenby-cli; installed with --bench.

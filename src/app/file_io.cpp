@@ -50,8 +50,10 @@ std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayVi
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failureFor(target);
-    // An uncommitted save file removes its temporary file when it goes.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+    // An uncommitted save file removes its temporary file when it goes. The bytes are flushed
+    // before the commit: Qt 6.4's commit() ignores a write that fails while it flushes (a full
+    // disk) and would put an empty file in place of the old one.
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
         return failureFor(target);
     return std::nullopt;
 }

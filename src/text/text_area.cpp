@@ -2,6 +2,28 @@
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+// Lines wrap at word boundaries where they can. To find one, Qt searches the whole of a run
+// without a space for every screen line it lays out, so a run of a million characters (a file
+// without a single space) would take hours to show. Runs far wider than the area, which no
+// reader reads as a word, are broken anywhere instead, and laying them out takes linear time.
+constexpr qsizetype LongestWrappedRun = 1000;
+
+bool HasUnwrappableRun(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWrappedRun)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString TextAreaContent(const QPlainTextEdit &memo)
 {
@@ -23,9 +45,17 @@ void SetTextAreaContent(QPlainTextEdit &memo, const QString &text)
     // The document takes the text directly: the editor's own setPlainText() would then set the
     // character format of the whole text once more.
     memo.clear();
+    memo.setWordWrapMode(HasUnwrappableRun(text) ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const Qt::ScrollBarPolicy policy = memo.verticalScrollBarPolicy();
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo.document()->setPlainText(text);
     memo.setVerticalScrollBarPolicy(policy);
     memo.moveCursor(QTextCursor::Start);
+}
+
+void PrepareWrapForInsert(QPlainTextEdit &memo, QStringView inserted)
+{
+    if (HasUnwrappableRun(inserted))
+        memo.setWordWrapMode(QTextOption::WrapAnywhere);
 }

@@ -42,8 +42,10 @@ void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
 
 void PasteClipboardText(Services &services, QPlainTextEdit &memo)
 {
-    if (const std::optional<QString> text = services.clipboardText())
+    if (const std::optional<QString> text = services.clipboardText()) {
+        PrepareWrapForInsert(memo, *text);
         memo.insertPlainText(*text);
+    }
 }
 
 void SaveTextAs(Services &services, const QPlainTextEdit &memo)

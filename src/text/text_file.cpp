@@ -20,13 +20,30 @@ QString decodeAnsi(QByteArrayView bytes, const QByteArray &codePage)
     return decoder.isValid() ? QString(decoder(bytes)) : DecodeAnsi(bytes);
 }
 
+// The decoder that reads the byte order from the mark itself. Qt's stateless UTF-32 LE decoder
+// turns a NUL that is the only character after the mark into a replacement character, which
+// would keep the text behind it; the one that reads the mark does not.
+QStringConverter::Encoding ByteOrderFromMark(QStringConverter::Encoding marked)
+{
+    switch (marked) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return QStringConverter::Utf16;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return QStringConverter::Utf32;
+    default:
+        return marked;
+    }
+}
+
 QString decode(QByteArrayView bytes, const TextFileSettings &settings)
 {
     if (const std::optional<QStringConverter::Encoding> marked
         = QStringConverter::encodingForData(bytes)) {
         // The decoder drops the mark; stateless, so a sequence cut off at the end becomes a
         // replacement character instead of vanishing.
-        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
+        QStringDecoder decoder(ByteOrderFromMark(*marked), QStringDecoder::Flag::Stateless);
         return decoder(bytes);
     }
     // Decoding checks the UTF-8 as it goes: a valid file is read in one pass.

@@ -55,6 +55,10 @@ void TestTextFile::decodes_data()
     QTest::newRow("NUL after a line end") << "ab\r\0cd"_ba << u"ab\n"_s << true;
     QTest::newRow("NUL last") << "ab\0"_ba << u"ab"_s << true;
     QTest::newRow("NUL in UTF-16") << QByteArray::fromHex("fffe610000006200") << u"a"_s << true;
+    QTest::newRow("UTF-32 LE mark, then a NUL")
+        << QByteArray::fromHex("fffe000000000000") << u""_s << true;
+    QTest::newRow("UTF-32 BE mark, then a NUL")
+        << QByteArray::fromHex("0000feff0000000000000041") << u""_s << true;
 }
 
 void TestTextFile::decodes()

@@ -1,0 +1,301 @@
+#include "app/command_guard.h"
+#include "app/tform1.h"
+#include "letters/letter_frequency_page.h"
+#include "seeklist/seek_list_page.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "text/text_area.h"
+#include "wordlist/results_export.h"
+#include "wordlist/results_table.h"
+#include "wordlist/word_list_page.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every command that writes a file, by the button a user clicks.
+enum class Writer { Text, SeekList, LetterList, ResultsTxt, ResultsCsv };
+
+// What stands in the way of the file.
+enum class Fault { WriteProtectedFile, WriteProtectedFolder, FolderMissing, DiskFull, NameTooLong };
+
+// What the window shows; a failed save must leave all of it as it was.
+struct WindowState
+{
+    QString text;
+    QString textPath;
+    bool textPathShown;
+    QString status;
+    QStringList seekList;
+    QString seekListPath;
+    QStringList letterLines;
+    QStringList resultsRows;
+    QWidget *page;
+
+    bool operator==(const WindowState &) const = default;
+};
+
+QStringList Items(const QListWidget &list)
+{
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items.append(list.item(row)->text());
+    return items;
+}
+
+// Every file under the folder with its bytes, so that a leftover temporary file shows as well
+// as a changed one.
+QStringList FilesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.append(path + u" = "_s + QString::fromLatin1(FileBytes(path).toHex()));
+    }
+    files.sort();
+    return files;
+}
+
+bool RunAsRoot()
+{
+    return geteuid() == 0;
+}
+
+} // namespace
+
+// Every save command against every way a save can fail, through the real window: the error of
+// the command, no file changed or left behind, and the window as it was.
+class TestSaveFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+
+private:
+    WindowState state() const;
+    void prepare(Fault fault, const QString &extension);
+    bool mountFullDisk(const QString &folder);
+    void save(Writer writer);
+
+    QTemporaryDir *m_folder = nullptr;
+    QString m_path; // the file the user chooses
+    QString m_mounted;
+    QString m_protectedFolder;
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+void TestSaveFaults::init()
+{
+    m_path.clear();
+    m_folder = new QTemporaryDir;
+    QVERIFY(m_folder->isValid());
+    m_services = new FakeServices;
+    m_form = new TForm1(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+
+    // Something in every list the commands write.
+    m_form->Memo1->setPlainText(u"the cat the dog the cat\ncaf\u00e9"_s);
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
+    for (const QString &entry : {u"cat"_s, u" Dog "_s}) {
+        m_form->TabSheet1->Edit1->setText(entry);
+        QTest::mouseClick(m_form->TabSheet1->Button3, Qt::LeftButton);
+    }
+    QVERIFY(m_services->errorBoxes.isEmpty() && m_services->messages.isEmpty());
+}
+
+void TestSaveFaults::cleanup()
+{
+    delete m_form;
+    delete m_services;
+    if (!m_protectedFolder.isEmpty())
+        QFile::setPermissions(m_protectedFolder,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_protectedFolder.clear();
+    if (!m_mounted.isEmpty())
+        QProcess::execute(u"umount"_s, {m_mounted});
+    m_mounted.clear();
+    delete m_folder;
+}
+
+WindowState TestSaveFaults::state() const
+{
+    return {TextAreaContent(*m_form->Memo1),
+            m_form->Edit2->text(),
+            m_form->Edit2->isVisible(),
+            m_form->Panel1->text(),
+            Items(*m_form->TabSheet1->ListBox1),
+            m_form->TabSheet1->Edit3->text(),
+            Items(*m_form->TabSheet4->ListBox2),
+            ResultsLines(m_form->TabSheet2->results()->grid(), u"|"),
+            m_form->PageControl1->currentWidget()};
+}
+
+// A full file system of its own: a small tmpfs, filled up to the last block.
+bool TestSaveFaults::mountFullDisk(const QString &folder)
+{
+    if (!RunAsRoot() || !QDir().mkpath(folder)
+        || QProcess::execute(
+               u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"quenby-test"_s, folder})
+            != 0)
+        return false;
+    m_mounted = folder;
+    if (!WriteFileBytes(folder + u"/old"_s, "old content\r\n"))
+        return false;
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) { }
+    while (filler.write("x", 1) == 1) { }
+    return true;
+}
+
+// Lays out the folder for the fault and sets the path the user chooses.
+void TestSaveFaults::prepare(Fault fault, const QString &extension)
+{
+    const QString old = u"old"_s + extension;
+    switch (fault) {
+    case Fault::WriteProtectedFile:
+        m_path = m_folder->filePath(old);
+        QVERIFY(WriteFileBytes(m_path, "old content\r\n"));
+        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup));
+        break;
+    case Fault::WriteProtectedFolder:
+        if (RunAsRoot())
+            QSKIP("root writes into a write-protected folder: run as another user to test it");
+        m_protectedFolder = m_folder->filePath(u"protected"_s);
+        m_path = m_protectedFolder + u'/' + old;
+        QVERIFY(QDir().mkdir(m_protectedFolder));
+        QVERIFY(WriteFileBytes(m_path, "old content\r\n"));
+        QVERIFY(QFile::setPermissions(m_protectedFolder, QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    case Fault::FolderMissing:
+        m_path = m_folder->filePath(u"missing/new"_s + extension);
+        break;
+    case Fault::DiskFull:
+        if (!mountFullDisk(m_folder->filePath(u"disk"_s)))
+            QSKIP("a full disk needs root and a tmpfs mount: run as root to test it");
+        m_path = m_mounted + u'/' + old;
+        QVERIFY(QFile::rename(m_mounted + u"/old"_s, m_path));
+        break;
+    case Fault::NameTooLong:
+        // Longer than any file system takes: refused whole, never written under a shorter name.
+        m_path = m_folder->filePath(QString(300, u'n') + extension);
+        break;
+    }
+}
+
+void TestSaveFaults::save(Writer writer)
+{
+    switch (writer) {
+    case Writer::Text:
+        QTest::mouseClick(m_form->Button27, Qt::LeftButton);
+        break;
+    case Writer::SeekList:
+        QTest::mouseClick(m_form->TabSheet1->Button9, Qt::LeftButton);
+        break;
+    case Writer::LetterList:
+        QTest::mouseClick(m_form->TabSheet4->Button22, Qt::LeftButton);
+        break;
+    case Writer::ResultsTxt:
+        QTest::mouseClick(m_form->TabSheet2->findChild<QPushButton *>(u"Button4"_s),
+                          Qt::LeftButton);
+        break;
+    case Writer::ResultsCsv:
+        QTest::mouseClick(m_form->TabSheet2->findChild<QPushButton *>(u"BitBtn1"_s),
+                          Qt::LeftButton);
+        break;
+    }
+}
+
+void TestSaveFaults::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("error"); // %1 stands for the path
+
+    const QString unableToCreate = u"Unable to create file \"%1\""_s;
+    struct WriterRow
+    {
+        const char *name;
+        Writer writer;
+        const char *extension;
+    };
+    const WriterRow writers[] = {
+        {"Save Text as", Writer::Text, ".txt"},       {"Save Seek List", Writer::SeekList, ".seek"},
+        {"Save List as", Writer::LetterList, ".txt"}, {"Save TXT", Writer::ResultsTxt, ".txt"},
+        {"Save CSV", Writer::ResultsCsv, ".csv"},
+    };
+    struct FaultRow
+    {
+        const char *name;
+        Fault fault;
+        QString resultsError; // the results files name the cause; the other writers do not
+    };
+    const FaultRow faults[] = {
+        {"write-protected file", Fault::WriteProtectedFile, u"Access denied"_s},
+        {"write-protected folder", Fault::WriteProtectedFolder, u"Access denied"_s},
+        {"folder missing", Fault::FolderMissing, u"Invalid filename"_s},
+        {"disk full", Fault::DiskFull, unableToCreate},
+        {"name too long", Fault::NameTooLong, unableToCreate},
+    };
+    for (const WriterRow &writer : writers) {
+        const bool results
+            = writer.writer == Writer::ResultsTxt || writer.writer == Writer::ResultsCsv;
+        for (const FaultRow &fault : faults) {
+            QTest::addRow("%s, %s", writer.name, fault.name)
+                << writer.writer << QString::fromLatin1(writer.extension) << fault.fault
+                << (results ? fault.resultsError : unableToCreate);
+        }
+    }
+}
+
+void TestSaveFaults::failedSaveChangesNothing()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, extension);
+    QFETCH(Fault, fault);
+    QFETCH(QString, error);
+
+    prepare(fault, extension);
+    if (QTest::currentTestFailed() || m_path.isEmpty())
+        return;
+    const QString path = m_path;
+    const QStringList files = FilesUnder(m_folder->path());
+    const WindowState before = state();
+
+    m_services->fileAnswers = {path};
+    save(writer);
+
+    const QString errorText = error.contains(u"%1"_s) ? error.arg(path) : error;
+    QCOMPARE(m_services->errorBoxes, QStringList{ErrorBoxText(errorText)});
+    QCOMPARE(m_services->messageTexts(), QStringList());
+    QCOMPARE(FilesUnder(m_folder->path()), files);
+    QVERIFY(state() == before);
+}
+
+QTEST_MAIN(TestSaveFaults)
+#include "tst_save_faults.moc"

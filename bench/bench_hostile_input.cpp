@@ -4,6 +4,7 @@
 // without handling events (what Cancel has to wait for at most) and the peak resident memory.
 // The files are made afresh in a temporary folder; no data folder is needed.
 #include "bench_support.h"
+#include "bench_window.h"
 
 #include "app/run_progress.h"
 #include "app/tform1.h"
@@ -115,18 +116,6 @@ QString SeekText()
         block += "W" + QByteArray::number(i * 10 % 100'000) + " other words here\n";
     return MakeFile(u"seek.txt"_s, 10 * MB, [&](qint64) { return block; });
 }
-
-struct Window
-{
-    FakeServices services;
-    TForm1 form{services};
-
-    Window()
-    {
-        form.show();
-        QCoreApplication::processEvents();
-    }
-};
 
 // Runs the step and returns its wall-clock time in seconds, pending events handled after it.
 double Timed(const std::function<void()> &step)

@@ -2,6 +2,7 @@
 // area, then a click on the Start button until the table is filled), a letter count, and
 // opening a text file into the text area and saving it again.
 #include "bench_support.h"
+#include "bench_window.h"
 
 #include "app/tform1.h"
 #include "letters/letter_frequency_page.h"
@@ -21,19 +22,6 @@
 #include <string>
 
 namespace {
-
-// The main window as a user sees it, with services that answer nothing and record all.
-struct Window
-{
-    FakeServices services;
-    TForm1 form{services};
-
-    Window()
-    {
-        form.show();
-        QCoreApplication::processEvents();
-    }
-};
 
 // Fills the emptied text area once an iteration, timed until the events it leaves pending are
 // handled.

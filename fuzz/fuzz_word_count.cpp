@@ -1,9 +1,13 @@
 // The word scanner, the tally and the counting loop against a slow reference written straight
 // from the definition of a word: the same words in the same first-seen order, the same counts,
 // the latest spelling, the same filter decisions and the same stop after a cancel. Also the
-// n-th word and the count of space separated words.
+// n-th word and the count of space separated words. Then the count of a file's bytes, in one
+// part and in several, against counting its decoded text.
 #include "fuzz_support.h"
 
+#include "text/text_area_text.h"
+#include "text/text_file.h"
+#include "wordlist/file_word_count.h"
 #include "wordlist/word_extraction.h"
 #include "wordlist/word_list_builder.h"
 #include "wordlist/word_tally.h"
@@ -152,5 +156,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    "n-th word");
     FUZZ_CHECK(SpaceSeparatedWordCount(text) == ReferenceSpaceSeparatedWords(text),
                "space separated words");
+
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString decoded = TextAreaText(DecodeTextFile(bytes).text);
+    const WordTally decodedTally = CountWords(decoded, separators, options, [] { return false; });
+    for (const int parts : {1, 3}) {
+        FileWordCount file(separators, options, parts);
+        file.addFile(bytes);
+        const std::vector<WordCount> &fileEntries = file.tally().entries();
+        FUZZ_CHECK(fileEntries.size() == decodedTally.entries().size(), "file entries");
+        for (std::size_t i = 0; i < fileEntries.size(); ++i) {
+            FUZZ_CHECK(fileEntries[i].word == decodedTally.entries()[i].word, "file entry word");
+            FUZZ_CHECK(fileEntries[i].frequency == decodedTally.entries()[i].frequency,
+                       "file entry frequency");
+        }
+        FUZZ_CHECK(file.spaceSeparatedWords() == SpaceSeparatedWordCount(decoded),
+                   "file space separated words");
+        FUZZ_CHECK(file.textEmpty() == decoded.isEmpty(), "file text empty");
+    }
     return 0;
 }

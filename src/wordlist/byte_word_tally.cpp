@@ -32,10 +32,10 @@ std::uint64_t ByteWordTally::Head(QByteArrayView word)
 
 std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
 {
-    std::vector<Entry> entries(m_starts.size());
-    m_index.forEachEntry([&](std::size_t entry, const Counted &counted) {
-        entries[entry] = {m_starts[entry], counted.length, counted.frequency};
-    });
+    std::vector<Entry> entries;
+    entries.reserve(m_records.size());
+    for (const Record &record : m_records)
+        entries.push_back({record.start, record.length, record.frequency});
     return entries;
 }
 
@@ -52,13 +52,11 @@ void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *wor
 {
     if (m_spellings.size() + length > std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
-    m_starts.push_back(std::uint32_t(m_spellings.size()));
+    m_records.push_back(
+        {head, frequency, std::uint32_t(m_spellings.size()), std::uint32_t(length)});
     m_spellings.append(word, length);
-    m_index.insert(
-        slot, hash, m_starts.size() - 1,
-        [this](std::size_t entry, const Counted &counted) {
-            return Hash(
-                QByteArrayView(m_spellings.data() + m_starts[entry], qsizetype(counted.length)));
-        },
-        Counted{head, frequency, std::uint32_t(length)});
+    m_index.insert(slot, hash, m_records.size() - 1, [this](std::size_t entry) {
+        const Record &record = m_records[entry];
+        return Hash(QByteArrayView(m_spellings.data() + record.start, qsizetype(record.length)));
+    });
 }

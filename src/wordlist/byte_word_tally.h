@@ -57,6 +57,10 @@ public:
         add(word, length, hash, head, 1);
     }
 
+    // Starts fetching where count() looks the word of this hash up, to have it in the cache
+    // when count() comes to it.
+    void prefetch(std::uint64_t hash) const { m_index.prefetch(hash); }
+
     // Adds the entries of a tally of the text that follows this tally's text: their
     // occurrences and latest spellings come after this tally's.
     void append(const ByteWordTally &later);
@@ -104,11 +108,13 @@ private:
         return match;
     }
 
-    // What the index keeps of an entry: all a repeated word needs, in the slot's cache line.
-    struct Counted
+    // An entry as a repeated word needs it: entries are numbered in first-seen order, so the
+    // records of the frequent words lie close together and stay in the cache.
+    struct Record
     {
         std::uint64_t head = 0; // of the latest spelling
         qint64 frequency = 0;
+        std::uint32_t start = 0; // of the latest spelling in m_spellings
         std::uint32_t length = 0;
     };
 
@@ -116,33 +122,34 @@ private:
              qint64 frequency)
     {
         Match match = Match::Different;
-        const auto probe = m_index.find(hash, [&](std::size_t entry, const Counted &counted) {
-            if (counted.length != length)
+        const auto probe = m_index.find(hash, [&](std::size_t entry) {
+            const Record &record = m_records[entry];
+            if (record.length != length)
                 return false;
-            if (counted.head == head && length <= 8) {
+            if (record.head == head && length <= 8) {
                 match = Match::Same;
                 return true;
             }
-            match = compare(m_spellings.data() + m_starts[entry], word, length);
+            match = compare(m_spellings.data() + record.start, word, length);
             return match != Match::Different;
         });
-        if (probe.entry == WordIndex<Counted>::NotFound) {
+        if (probe.entry == WordIndex::NotFound) {
             insert(probe.slot, hash, word, length, head, frequency);
             return;
         }
-        Counted &counted = m_index.payload(probe.slot);
-        counted.frequency += frequency;
+        Record &record = m_records[probe.entry];
+        record.frequency += frequency;
         // Equal under folding means equal in length: a new spelling fits in place.
         if (match == Match::Folded) {
-            std::memcpy(m_spellings.data() + m_starts[probe.entry], word, length);
-            counted.head = head;
+            std::memcpy(m_spellings.data() + record.start, word, length);
+            record.head = head;
         }
     }
 
     void insert(std::size_t slot, std::uint64_t hash, const char *word, std::size_t length,
                 std::uint64_t head, qint64 frequency);
 
-    std::vector<std::uint32_t> m_starts; // of each entry's spelling in m_spellings
+    std::vector<Record> m_records;
     std::string m_spellings;
-    WordIndex<Counted> m_index;
+    WordIndex m_index;
 };

@@ -9,13 +9,8 @@
 // The hash index of a word tally: open addressing with linear probing over the tally's entry
 // numbers. A slot is small, so that the index of a large vocabulary stays in the cache; it keeps
 // 32 bits of the hash, so that most mismatches are settled without reading the word. The tally
-// keeps the words and says which entry holds a word and what an entry's hash is. A slot can
-// carry a payload of the tally's, which then comes with the slot from the same cache line.
-struct NoPayload
-{
-};
-
-template<class Payload = NoPayload> class WordIndex
+// keeps the words and says which entry holds a word and what an entry's hash is.
+class WordIndex
 {
 public:
     static constexpr std::size_t NotFound = std::numeric_limits<std::size_t>::max();
@@ -32,43 +27,39 @@ public:
     {
     }
 
-    // Looks the word of this hash up; holds(entry, payload) tells whether an entry holds it.
+    // Looks the word of this hash up; holds(entry) tells whether an entry holds the word.
     template<class Holds> Probe find(std::uint64_t hash, Holds &&holds) const
     {
         for (std::size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
             const Slot &candidate = m_slots[slot];
             if (candidate.entry == 0)
                 return {NotFound, slot};
-            if (candidate.hashTag == std::uint32_t(hash >> 32)
-                && holds(std::size_t(candidate.entry - 1), candidate.payload))
+            if (candidate.hashTag == std::uint32_t(hash >> 32) && holds(candidate.entry - 1))
                 return {candidate.entry - 1, slot};
         }
     }
 
+    // Brings the first slot that find() reads for this hash into the cache, without waiting.
+    void prefetch(std::uint64_t hash) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_slots[hash & m_mask]);
+#else
+        (void)hash;
+#endif
+    }
+
     // Records entry number `entry` (the tally's last, so entry + 1 entries in all) at the slot
-    // that find() gave; hashOf(entry, payload) gives the hash of any entry when the index grows.
+    // that find() gave; hashOf(entry) gives the hash of any entry when the index grows.
     template<class HashOf>
-    void insert(std::size_t slot, std::uint64_t hash, std::size_t entry, HashOf &&hashOf,
-                const Payload &payload = {})
+    void insert(std::size_t slot, std::uint64_t hash, std::size_t entry, HashOf &&hashOf)
     {
         if (entry >= std::numeric_limits<std::uint32_t>::max() - 1)
             throw std::bad_alloc();
-        m_slots[slot] = {std::uint32_t(hash >> 32), std::uint32_t(entry + 1), payload};
+        m_slots[slot] = {std::uint32_t(hash >> 32), std::uint32_t(entry + 1)};
         // Keep the index at most 70 % full, so that probes stay short.
         if ((entry + 1) * 10 > m_slots.size() * 7)
             grow(hashOf);
-    }
-
-    // The payload of the slot that find() gave for a word it found.
-    Payload &payload(std::size_t slot) { return m_slots[slot].payload; }
-
-    // Calls visit(entry, payload) for every entry, in no particular order.
-    template<class Visit> void forEachEntry(Visit &&visit) const
-    {
-        for (const Slot &slot : m_slots) {
-            if (slot.entry != 0)
-                visit(std::size_t(slot.entry - 1), slot.payload);
-        }
     }
 
 private:
@@ -78,7 +69,6 @@ private:
     {
         std::uint32_t hashTag = 0;
         std::uint32_t entry = 0; // index + 1; 0 marks an empty slot
-        [[no_unique_address]] Payload payload{};
     };
 
     template<class HashOf> void grow(HashOf &&hashOf)
@@ -90,7 +80,7 @@ private:
             if (moved.entry == 0)
                 continue;
             // The place comes from the low bits of the hash, which the slot does not keep.
-            std::size_t slot = hashOf(std::size_t(moved.entry - 1), moved.payload) & m_mask;
+            std::size_t slot = hashOf(moved.entry - 1) & m_mask;
             while (m_slots[slot].entry != 0)
                 slot = (slot + 1) & m_mask;
             m_slots[slot] = moved;

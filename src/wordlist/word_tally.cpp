@@ -10,11 +10,9 @@ std::uint64_t FoldedWordHash(QStringView word)
 
 const WordCount *WordTally::find(QStringView word) const
 {
-    const WordIndex<>::Probe probe
-        = m_index.find(FoldedWordHash(word), [&](std::size_t entry, NoPayload) {
-              return FoldedWordEqual(key(entry), word);
-          });
-    return probe.entry == WordIndex<>::NotFound ? nullptr : &m_entries[probe.entry];
+    const WordIndex::Probe probe = m_index.find(
+        FoldedWordHash(word), [&](std::size_t entry) { return FoldedWordEqual(key(entry), word); });
+    return probe.entry == WordIndex::NotFound ? nullptr : &m_entries[probe.entry];
 }
 
 void WordTally::insert(std::size_t slot, std::uint64_t hash, QStringView word, qint64 frequency)
@@ -23,5 +21,5 @@ void WordTally::insert(std::size_t slot, std::uint64_t hash, QStringView word, q
     m_keys.append(word.utf16(), std::size_t(word.size()));
     m_entries.push_back({word, frequency});
     m_index.insert(slot, hash, m_entries.size() - 1,
-                   [this](std::size_t entry, NoPayload) { return FoldedWordHash(key(entry)); });
+                   [this](std::size_t entry) { return FoldedWordHash(key(entry)); });
 }

@@ -73,15 +73,15 @@ private:
     std::vector<WordCount> m_entries;
     std::vector<qsizetype> m_keyStarts;
     std::u16string m_keys;
-    WordIndex<> m_index;
+    WordIndex m_index;
 };
 
 template<class Admit>
 void WordTally::add(QStringView word, std::uint64_t hash, qint64 frequency, Admit &&admit)
 {
-    const WordIndex<>::Probe probe = m_index.find(
-        hash, [&](std::size_t entry, NoPayload) { return FoldedWordEqual(key(entry), word); });
-    if (probe.entry != WordIndex<>::NotFound) {
+    const WordIndex::Probe probe
+        = m_index.find(hash, [&](std::size_t entry) { return FoldedWordEqual(key(entry), word); });
+    if (probe.entry != WordIndex::NotFound) {
         WordCount &entry = m_entries[probe.entry];
         entry.frequency += frequency;
         entry.word = word;

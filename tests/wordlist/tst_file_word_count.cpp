@@ -82,6 +82,21 @@ void TestFileWordCount::partsCountAsOnePass_data()
                             << true;
     // The text area takes U+2028 as a line break, which separates words.
     QTest::newRow("line separator") << "word\xE2\x80\xA8word two\xE2\x80\xA9three"_ba << false;
+    // A word of up to eight bytes is matched on its first eight bytes, a longer one on all.
+    QTest::newRow("8 and 9 bytes")
+        << "Abcdefgh ABCDEFGHI abcdefghi ABCDEFGH abcdefghI abcdefghj abcdefg abcdefghij\n"_ba
+               .repeated(9)
+        << false;
+    // The bytes are taken 64 at a time: words and separator runs longer than that, words across
+    // the edge, and a byte from 0x80 up or a NUL well inside the text.
+    const QByteArray longWord = QByteArray("Abcdefghij").repeated(13);
+    QTest::newRow("long words and runs") << longWord + QByteArray(" .").repeated(70)
+            + longWord.toUpper() + "\nab" + longWord.toLower() + QByteArray(" ").repeated(61)
+            + "end" << false;
+    const QByteArray words = "Word "_ba.repeated(30);
+    QTest::newRow("ANSI far in") << words + "caf\xE9 CAF\xC9 word\n" + words << false;
+    QTest::newRow("NUL far in") << words + "wo\0rd more \xE9"_ba + words << false;
+    QTest::newRow("line separator far in") << words + "word\xE2\x80\xA8word"_ba + words << false;
     QTest::newRow("separators only") << "... ,,,"_ba << true;
     QTest::newRow("empty") << QByteArray() << true;
 }

@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
-#include "app/file_io.h"
+#include "app/command_error.h"
+#include "wordlist/results_export.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,16 +12,11 @@ using namespace Qt::StringLiterals;
 void WriteResult(const std::optional<QString> &path, QByteArrayView bytes)
 {
     if (path) {
-        if (const std::optional<SaveFailure> failure = WriteFileAtomically(*path, bytes)) {
-            switch (*failure) {
-            case SaveFailure::AccessDenied:
-                throw OutputError{*path, u"Access denied"_s};
-            case SaveFailure::FolderMissing:
-                throw OutputError{*path, u"Invalid filename"_s};
-            case SaveFailure::Other:
-                break;
-            }
-            throw OutputError{*path, u"Unable to create file \""_s + *path + u'"'};
+        // The output file is saved as the window saves a results file, with the same errors.
+        try {
+            SaveResultsFile(*path, bytes);
+        } catch (const CommandError &error) {
+            throw OutputError{*path, error.text()};
         }
         return;
     }

@@ -6,26 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void SaveResultsFile(const QString &path, const QByteArray &bytes)
-{
-    const std::optional<SaveFailure> failure = WriteFileAtomically(path, bytes);
-    if (!failure)
-        return;
-    switch (*failure) {
-    case SaveFailure::AccessDenied:
-        throw CommandError(u"Access denied"_s);
-    case SaveFailure::FolderMissing:
-        throw CommandError(u"Invalid filename"_s);
-    case SaveFailure::Other:
-        break;
-    }
-    throw UnableToCreateFileError(path);
-}
-
-} // namespace
-
 QStringList ResultsLines(const ResultsGrid &grid, QStringView separator)
 {
     QStringList lines;
@@ -58,6 +38,22 @@ QByteArray ResultsTxtBytes(const ResultsGrid &grid)
 QByteArray ResultsCsvBytes(const ResultsGrid &grid)
 {
     return LinesWithCrLf(ResultsLines(grid, u";"));
+}
+
+void SaveResultsFile(const QString &path, QByteArrayView bytes)
+{
+    const std::optional<SaveFailure> failure = WriteFileAtomically(path, bytes);
+    if (!failure)
+        return;
+    switch (*failure) {
+    case SaveFailure::AccessDenied:
+        throw CommandError(u"Access denied"_s);
+    case SaveFailure::FolderMissing:
+        throw CommandError(u"Invalid filename"_s);
+    case SaveFailure::Other:
+        break;
+    }
+    throw UnableToCreateFileError(path);
 }
 
 void WriteGridTxt(const ResultsGrid &grid, const QString &path)

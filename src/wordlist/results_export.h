@@ -18,9 +18,11 @@ QString ResultsClipboardText(const ResultsGrid &grid);
 QByteArray ResultsTxtBytes(const ResultsGrid &grid);
 QByteArray ResultsCsvBytes(const ResultsGrid &grid);
 
-// Write the results file in place of any file of that name; a failed save leaves an existing
-// file as it was. Failures throw a CommandError: "Access denied" for a write-protected file or
-// folder, "Invalid filename" for a folder that does not exist, «Unable to create file "path"»
-// for anything else (a name too long for the file system, a full disk, a folder of that name).
+// Write a results file (the bytes given, or the table in one of the two formats) in place of any
+// file of that name; a failed save leaves an existing file as it was. Failures throw a
+// CommandError: "Access denied" for a write-protected file or folder, "Invalid filename" for a
+// folder that does not exist, «Unable to create file "path"» for anything else (a name too long
+// for the file system, a full disk, a folder of that name).
+void SaveResultsFile(const QString &path, QByteArrayView bytes);
 void WriteGridTxt(const ResultsGrid &grid, const QString &path);
 void WriteGridCsv(const ResultsGrid &grid, const QString &path);

@@ -4,16 +4,16 @@
 // without handling events (what Cancel has to wait for at most) and the peak resident memory.
 // The files are made afresh in a temporary folder; no data folder is needed.
 #include "bench_support.h"
-#include "bench_window.h"
+#include "support/window.h"
 
-#include "app/run_progress.h"
 #include "app/tform1.h"
-#include "letters/letter_frequency_page.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_list_page.h"
+#include "core/wordlist/results_table.h"
+#include "gui/kit/run_progress.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/fake_services.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
 
 #include <QApplication>
 #include <QCheckBox>

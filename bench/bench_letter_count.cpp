@@ -1,7 +1,7 @@
 // The letter frequency count with every class box ticked: UTF-8 input bytes per second.
 #include "bench_support.h"
 
-#include "letters/character_classes.h"
+#include "core/letters/character_classes.h"
 
 namespace {
 

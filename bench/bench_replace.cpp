@@ -3,7 +3,7 @@
 // stay flat: a line is rebuilt in time linear in its length).
 #include "bench_support.h"
 
-#include "text/replace_in_line.h"
+#include "core/text/replace_in_line.h"
 
 using namespace Qt::StringLiterals;
 

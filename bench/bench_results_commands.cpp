@@ -3,8 +3,8 @@
 #include "bench_support.h"
 
 #include "app/qt_services.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "core/wordlist/results_table.h"
+#include "gui/wordlist/word_list_page.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,15 +2,15 @@
 // area, then a click on the Start button until the table is filled), a letter count, and
 // opening a text file into the text area and saving it again.
 #include "bench_support.h"
-#include "bench_window.h"
+#include "support/window.h"
 
 #include "app/tform1.h"
-#include "letters/letter_frequency_page.h"
+#include "core/text/text_file.h"
+#include "core/wordlist/results_table.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/text/text_area.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/fake_services.h"
-#include "text/text_area.h"
-#include "text/text_file.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
 
 #include <QApplication>
 #include <QFileInfo>

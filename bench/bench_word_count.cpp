@@ -2,10 +2,10 @@
 // the window: words per second of UTF-8 input and the peak memory it takes.
 #include "bench_support.h"
 
-#include "wordlist/file_word_count.h"
-#include "wordlist/results_grid.h"
-#include "wordlist/word_extraction.h"
-#include "wordlist/word_list_builder.h"
+#include "core/wordlist/file_word_count.h"
+#include "core/wordlist/results_grid.h"
+#include "core/wordlist/word_extraction.h"
+#include "core/wordlist/word_list_builder.h"
 
 #include <QCollator>
 #include <QFile>
@@ -135,7 +135,7 @@ void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
     StartPeakMemory(state);
     std::size_t distinct = 0;
     for (auto _ : state) {
-        FileWordCount count(WordSeparatorsWithDigits, WordListOptions{}, parts);
+        FileWordCount count(WordListRun::AllWords(WordListOptions{}), parts);
         count.addFile(bytes);
         distinct = count.tally().entries().size();
         benchmark::DoNotOptimize(distinct);

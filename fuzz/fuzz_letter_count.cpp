@@ -2,7 +2,7 @@
 // row by walking the text's code points once per character, as the definition of a count says.
 #include "fuzz_support.h"
 
-#include "letters/character_classes.h"
+#include "core/letters/character_classes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

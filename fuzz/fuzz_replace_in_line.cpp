@@ -4,7 +4,7 @@
 // The whole-text rebuild is checked line by line against the same reference.
 #include "fuzz_support.h"
 
-#include "text/replace_in_line.h"
+#include "core/text/replace_in_line.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // written by the program and read again gives the same entries.
 #include "fuzz_support.h"
 
-#include "app/line_ends.h"
-#include "app/text_decoding.h"
-#include "seeklist/seek_file.h"
+#include "core/common/line_ends.h"
+#include "core/common/text_decoding.h"
+#include "core/seeklist/seek_file.h"
 
 namespace {
 

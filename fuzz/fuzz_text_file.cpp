@@ -4,8 +4,8 @@
 // What the writer makes of the text reads back as the same text.
 #include "fuzz_support.h"
 
-#include "app/text_decoding.h"
-#include "text/text_file.h"
+#include "core/common/text_decoding.h"
+#include "core/text/text_file.h"
 
 #include <QStringDecoder>
 

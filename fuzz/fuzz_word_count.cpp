@@ -5,12 +5,12 @@
 // part and in several, against counting its decoded text.
 #include "fuzz_support.h"
 
-#include "text/text_area_text.h"
-#include "text/text_file.h"
-#include "wordlist/file_word_count.h"
-#include "wordlist/word_extraction.h"
-#include "wordlist/word_list_builder.h"
-#include "wordlist/word_tally.h"
+#include "core/text/text_area_text.h"
+#include "core/text/text_file.h"
+#include "core/wordlist/file_word_count.h"
+#include "core/wordlist/word_extraction.h"
+#include "core/wordlist/word_list_builder.h"
+#include "core/wordlist/word_tally.h"
 
 #include <optional>
 #include <vector>
@@ -159,9 +159,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString decoded = TextAreaText(DecodeTextFile(bytes).text);
-    const WordTally decodedTally = CountWords(decoded, separators, options, [] { return false; });
+    // The file count counts as a run does: "All words" under the options, or a seek-list run.
+    const WordListRun run = options ? WordListRun::AllWords(*options)
+                                    : *WordListRun::SeekList({QStringLiteral("any")});
+    const WordTally decodedTally = run.count(decoded, [] { return false; });
     for (const int parts : {1, 3}) {
-        FileWordCount file(separators, options, parts);
+        FileWordCount file(run, parts);
         file.addFile(bytes);
         const std::vector<WordCount> &fileEntries = file.tally().entries();
         FUZZ_CHECK(fileEntries.size() == decodedTally.entries().size(), "file entries");

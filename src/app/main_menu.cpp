@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "web/lookup_addresses.h"
+#include "core/web/lookup_addresses.h"
 
 #include <QAction>
 #include <QMenu>

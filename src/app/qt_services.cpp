@@ -1,6 +1,6 @@
 #include "app/qt_services.h"
 
-#include "web/web_platform.h"
+#include "gui/web/web_platform.h"
 
 #include <QApplication>
 #include <QClipboard>

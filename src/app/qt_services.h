@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services.h"
+#include "gui/kit/services.h"
 
 class QWidget;
 

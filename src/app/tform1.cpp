@@ -1,20 +1,19 @@
 #include "app/tform1.h"
 
-#include "app/command_guard.h"
-#include "app/control_layout.h"
 #include "app/main_menu.h"
-#include "app/run_progress.h"
-#include "app/services.h"
-#include "letters/letter_frequency_page.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_list_page.h"
-#include "text/text_area.h"
-#include "text/text_commands.h"
-#include "text/tform5.h"
-#include "web/grid_mouse_down.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_builder.h"
-#include "wordlist/word_list_page.h"
+#include "core/wordlist/results_table.h"
+#include "core/wordlist/word_list_run.h"
+#include "gui/kit/command_guard.h"
+#include "gui/kit/control_layout.h"
+#include "gui/kit/run_progress.h"
+#include "gui/kit/services.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/text/text_area.h"
+#include "gui/text/text_commands.h"
+#include "gui/text/tform5.h"
+#include "gui/wordlist/word_list_page.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -57,7 +56,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
 
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_popupMenu = std::make_unique<PopupMenu>(this);
-    Form5 = new TForm5(*Memo1, *this);
+    Form5 = new TForm5(m_services, *Memo1, *this);
     m_progress = std::make_unique<RunProgress>(ProgressBar1, Button7, TabSheet2->Button5,
                                                [this] { return CancelRequested || m_terminating; });
 
@@ -130,50 +129,56 @@ void TForm1::createPages(QWidget *client)
 
 void TForm1::connectHandlers()
 {
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
-    connect(m_mainMenu->MenuItem2, &QAction::triggered, this, &TForm1::Button13Click);
-    connect(m_mainMenu->MenuItem3, &QAction::triggered, this, &TForm1::Button11Click);
-    connect(TabSheet2->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(m_mainMenu->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
-    connect(m_mainMenu->MenuItem7, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
-    connect(m_mainMenu->MenuItem16, &QAction::triggered, TabSheet2, &WordListPage::Button4Click);
-    connect(m_mainMenu->MenuItem17, &QAction::triggered, TabSheet2, &WordListPage::BitBtn1Click);
-    connect(m_mainMenu->MenuItem19, &QAction::triggered, TabSheet2, &WordListPage::Button19Click);
-    connect(m_mainMenu->MenuItem18, &QAction::triggered, TabSheet2, &WordListPage::Button6Click);
-    connect(m_mainMenu->MenuItem20, &QAction::triggered, TabSheet4,
-            &LetterFrequencyPage::Button22Click);
-    connect(m_mainMenu->MenuItem21, &QAction::triggered, TabSheet4,
-            &LetterFrequencyPage::Button23Click);
-    connect(m_mainMenu->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
-    connect(m_mainMenu->MenuItem26, &QAction::triggered, this, &TForm1::MenuItem26Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
-    connect(TabSheet2->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
-    connect(TabSheet2->Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
-    connect(TabSheet1->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
-    connect(TabSheet3->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
+    // Every handler runs inside the command guard.
+    const auto command = [this](const auto *sender, auto signal, auto *receiver, auto handler) {
+        ConnectCommand(m_services, sender, signal, receiver, handler);
+    };
+    const auto click = &QPushButton::clicked;
+    const auto choose = &QAction::triggered;
+    command(Button11, click, this, &TForm1::Button11Click);
+    command(Button13, click, this, &TForm1::Button13Click);
+    command(Button2, click, this, &TForm1::Button2Click);
+    command(Button27, click, this, &TForm1::Button27Click);
+    command(Button7, click, this, &TForm1::Button7Click);
+    command(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
-    OnGridMouseDown(*TabSheet2->StringGrid1, [this](Qt::MouseButton button, QPoint point) {
-        StringGrid1MouseDown(button, point);
-    });
+    const MainMenu &menu = *m_mainMenu;
+    command(menu.MenuItem2, choose, this, &TForm1::Button13Click);
+    command(menu.MenuItem3, choose, this, &TForm1::Button11Click);
+    command(menu.MenuItem11, choose, this, &TForm1::MenuItem11Click);
+    command(menu.MenuItem7, choose, TabSheet2, &WordListPage::Button4Click);
+    command(menu.MenuItem16, choose, TabSheet2, &WordListPage::Button4Click);
+    command(menu.MenuItem17, choose, TabSheet2, &WordListPage::BitBtn1Click);
+    command(menu.MenuItem19, choose, TabSheet2, &WordListPage::Button19Click);
+    command(menu.MenuItem18, choose, TabSheet2, &WordListPage::Button6Click);
+    command(menu.MenuItem20, choose, TabSheet4, &LetterFrequencyPage::Button22Click);
+    command(menu.MenuItem21, choose, TabSheet4, &LetterFrequencyPage::Button23Click);
+    command(menu.MenuItem4, choose, this, &TForm1::MenuItem4Click);
+    command(menu.MenuItem26, choose, this, &TForm1::MenuItem26Click);
+
+    // What the pages ask of the window.
+    command(TabSheet2, &WordListPage::listRequested, this, &TForm1::Button5Click);
+    command(TabSheet2, &WordListPage::configureAllWordsRequested, this, &TForm1::Button16Click);
+    command(TabSheet2, &WordListPage::configureSeekListRequested, this, &TForm1::Button18Click);
+    command(TabSheet2, &WordListPage::gridMouseDown, this, &TForm1::StringGrid1MouseDown);
+    command(TabSheet1, &SeekListPage::closeRequested, this, &TForm1::Button24Click);
+    command(TabSheet3, &AllWordsConfigurePage::closeRequested, this, &TForm1::Button26Click);
+
     const PopupMenu &popup = *m_popupMenu;
-    connect(popup.MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
-    connect(popup.MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
-    connect(popup.MenuItem24, &QAction::triggered, this, &TForm1::MenuItem24Click);
-    connect(popup.MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
-    connect(popup.MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
-    connect(popup.MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
-    connect(popup.MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
-    connect(popup.MenuItem13, &QAction::triggered, this, &TForm1::MenuItem13Click);
-    connect(popup.MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
-    connect(popup.MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
-    connect(popup.MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
-    connect(popup.MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
-    connect(popup.MenuItem31, &QAction::triggered, this, &TForm1::MenuItem31Click);
-    connect(popup.MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
+    command(popup.MenuItem22, choose, this, &TForm1::MenuItem22Click);
+    command(popup.MenuItem23, choose, this, &TForm1::MenuItem23Click);
+    command(popup.MenuItem24, choose, this, &TForm1::MenuItem24Click);
+    command(popup.MenuItem5, choose, this, &TForm1::MenuItem5Click);
+    command(popup.MenuItem12, choose, this, &TForm1::MenuItem12Click);
+    command(popup.MenuItem9, choose, this, &TForm1::MenuItem9Click);
+    command(popup.MenuItem10, choose, this, &TForm1::MenuItem10Click);
+    command(popup.MenuItem13, choose, this, &TForm1::MenuItem13Click);
+    command(popup.MenuItem27, choose, this, &TForm1::MenuItem27Click);
+    command(popup.MenuItem28, choose, this, &TForm1::MenuItem28Click);
+    command(popup.MenuItem29, choose, this, &TForm1::MenuItem29Click);
+    command(popup.MenuItem30, choose, this, &TForm1::MenuItem30Click);
+    command(popup.MenuItem31, choose, this, &TForm1::MenuItem31Click);
+    command(popup.MenuItem25, choose, this, &TForm1::MenuItem25Click);
 }
 
 void TForm1::setStatus(const QString &text)
@@ -184,7 +189,7 @@ void TForm1::setStatus(const QString &text)
 
 void TForm1::Button13Click()
 {
-    RunCommand(m_services, [this] { OpenTextFile(m_services, *Memo1, *Edit2); });
+    OpenTextFile(m_services, *Memo1, *Edit2);
 }
 
 void TForm1::Button11Click()
@@ -203,7 +208,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button27Click()
 {
-    RunCommand(m_services, [this] { SaveTextAs(m_services, *Memo1); });
+    SaveTextAs(m_services, *Memo1);
 }
 
 void TForm1::Button7Click()
@@ -225,14 +230,14 @@ void TForm1::PageControl1Change(int)
 // "Configure" beside "All words": that option, and its settings page.
 void TForm1::Button16Click()
 {
-    TabSheet2->RadioButton1->setChecked(true);
+    TabSheet2->setSeekListMode(false);
     PageControl1->setCurrentWidget(TabSheet3);
 }
 
 // "configure" beside "Seek List": that option, and the seek list page.
 void TForm1::Button18Click()
 {
-    TabSheet2->RadioButton2->setChecked(true);
+    TabSheet2->setSeekListMode(true);
     PageControl1->setCurrentWidget(TabSheet1);
 }
 
@@ -272,55 +277,38 @@ void TForm1::Button5Click()
 {
     if (m_progress->running())
         return; // a second run cannot start while one runs
-    RunCommand(m_services, [this] {
-        if (TabSheet2->RadioButton1->isChecked())
-            runAllWords();
-        else
-            runSeekList();
-        Form5->close();
-        Memo1->setFocus();
-    });
+    if (const std::optional<WordListRun> run = requestedRun())
+        listWords(*run);
+    Form5->close();
+    Memo1->setFocus();
 }
 
-void TForm1::runAllWords()
-{
-    // The bounds are read, and checked, before anything of the run shows.
-    const WordListOptions options = TabSheet3->options();
-    CancelRequested = false;
-    const QString text = TextAreaContent(*Memo1);
-    if (text.isEmpty())
-        return;
-    listWords(text, options.ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators, options,
-              nullptr);
-}
-
-void TForm1::runSeekList()
+std::optional<WordListRun> TForm1::requestedRun()
 {
     CancelRequested = false;
-    const QStringList seekItems = TabSheet1->seekItems();
-    if (seekItems.isEmpty()) {
-        m_services.showPlainMessage(u"\"Seek List\" is empty"_s);
-        return;
+    if (TabSheet2->seekListMode()) {
+        std::optional<WordListRun> run = WordListRun::SeekList(TabSheet1->seekItems());
+        if (!run)
+            m_services.showPlainMessage(WordListRun::EmptySeekListText());
+        return run;
     }
-    const QString text = TextAreaContent(*Memo1);
-    if (text.isEmpty())
-        return;
-    listWords(text, WordSeparators, std::nullopt, &seekItems);
+    // The bounds are read, and checked, before anything of the run shows.
+    return WordListRun::AllWords(TabSheet3->options());
 }
 
-void TForm1::listWords(const QString &text, const SeparatorSet &separators,
-                       const std::optional<WordListOptions> &options, const QStringList *seekItems)
+void TForm1::listWords(const WordListRun &run)
 {
     // The run works on this copy of the text: edits made meanwhile count from the next run.
+    const QString text = TextAreaContent(*Memo1);
+    if (text.isEmpty())
+        return;
     const qsizetype spaceWords = SpaceSeparatedWordCount(text);
     RunProgressScope progress(*m_progress, spaceWords);
-    const WordTally tally
-        = CountWords(text, separators, options, [this] { return m_progress->step(); });
+    const WordTally tally = run.count(text, [this] { return m_progress->step(); });
 
     bool listed = false;
-    TabSheet2->results()->update([&](ResultsGrid &grid) {
-        listed = WriteWordList(grid, tally, seekItems, spaceWords, QLocale());
-    });
+    TabSheet2->results()->update(
+        [&](ResultsGrid &grid) { listed = run.write(grid, tally, spaceWords, QLocale()); });
     if (listed)
         setStatus(u"space separated words: "_s + QString::number(spaceWords));
 }

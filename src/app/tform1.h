@@ -16,13 +16,12 @@ class QPushButton;
 class QTabWidget;
 class RunProgress;
 class SeekListPage;
-class SeparatorSet;
 class Services;
 class TForm5;
 class WordListPage;
 struct MainMenu;
 struct PopupMenu;
-struct WordListOptions;
+class WordListRun;
 
 // The main window: the text area with its buttons, the page control with the four work
 // pages, the menus, the status panel and the progress display of a word list run.
@@ -109,10 +108,10 @@ private:
     void createPages(QWidget *client);
     void connectHandlers();
 
-    void runAllWords();
-    void runSeekList();
-    void listWords(const QString &text, const SeparatorSet &separators,
-                   const std::optional<WordListOptions> &options, const QStringList *seekItems);
+    // The run the Word List page's option asks for; nothing when the seek list is empty, which
+    // the user is told.
+    std::optional<WordListRun> requestedRun();
+    void listWords(const WordListRun &run);
     void webLookup(const QString &address);
 
     Services &m_services;

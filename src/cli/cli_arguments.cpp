@@ -1,7 +1,7 @@
 #include "cli/cli_request.h"
 
-#include "app/command_error.h"
-#include "app/decimal_integer.h"
+#include "core/common/command_error.h"
+#include "core/common/decimal_integer.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
 #include "cli/cli_output.h"
 
-#include "app/command_error.h"
-#include "wordlist/results_export.h"
+#include "core/common/command_error.h"
+#include "core/wordlist/results_export.h"
 
 #include <cerrno>
 #include <cstdio>

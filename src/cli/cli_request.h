@@ -1,7 +1,7 @@
 #pragma once
 
-#include "letters/character_classes.h"
-#include "wordlist/word_list_builder.h"
+#include "core/letters/character_classes.h"
+#include "core/wordlist/word_list_builder.h"
 
 #include <QLocale>
 #include <QString>

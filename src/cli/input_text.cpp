@@ -1,8 +1,8 @@
 #include "cli/input_text.h"
 
 #include "cli/progress_line.h"
-#include "text/text_area_text.h"
-#include "text/text_file.h"
+#include "core/text/text_area_text.h"
+#include "core/text/text_file.h"
 
 #include <QFileInfo>
 

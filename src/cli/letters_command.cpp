@@ -1,8 +1,8 @@
 #include "cli/cli_commands.h"
 
-#include "app/line_ends.h"
 #include "cli/input_text.h"
-#include "letters/character_classes.h"
+#include "core/common/line_ends.h"
+#include "core/letters/character_classes.h"
 
 QByteArray LettersResult(const LettersRequest &request, ProgressLine &progress)
 {

@@ -1,12 +1,14 @@
 // quenby-cli: the word list, the letter frequency lines and search and replace of the Quenby
 // window, for files and pipes.
-#include "app/command_error.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_output.h"
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
+#include "core/common/command_error.h"
 
 #include <QCoreApplication>
+
+#include <exception>
 
 #include <cstdio>
 #include <new>
@@ -61,7 +63,11 @@ int main(int argc, char *argv[])
         return Success;
     }
     if (std::holds_alternative<VersionRequest>(request)) {
-        std::puts("quenby-cli " QUENBY_VERSION);
+        std::puts(
+            "quenby-cli " QUENBY_VERSION "\n"
+            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.");
         return Success;
     }
 
@@ -81,6 +87,10 @@ int main(int argc, char *argv[])
         return InputOutputFailure;
     } catch (const std::bad_alloc &) {
         printError(u"out of memory"_s);
+        return InputOutputFailure;
+    } catch (const std::exception &error) {
+        // For example a std::system_error when a counting thread cannot start.
+        printError(QString::fromLocal8Bit(error.what()));
         return InputOutputFailure;
     }
     return Success;

@@ -1,9 +1,9 @@
 #include "cli/cli_commands.h"
 
 #include "cli/input_text.h"
-#include "text/replace_in_line.h"
-#include "text/text_area_text.h"
-#include "text/text_file.h"
+#include "core/text/replace_in_line.h"
+#include "core/text/text_area_text.h"
+#include "core/text/text_file.h"
 
 QByteArray ReplaceResult(const ReplaceRequest &request, ProgressLine &progress)
 {

@@ -2,9 +2,9 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
-#include "seeklist/seek_file.h"
-#include "wordlist/file_word_count.h"
-#include "wordlist/results_export.h"
+#include "core/seeklist/seek_file.h"
+#include "core/wordlist/file_word_count.h"
+#include "core/wordlist/results_export.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,30 +23,26 @@ QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
     return ResultsTxtBytes(grid);
 }
 
-QStringList seekItems(const QString &path, ProgressLine &progress)
+// The run the request describes. The seek list is read before the text, as the window checks
+// it before anything else.
+WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
 {
-    const QStringList items = SeekEntriesFromBytes(InputBytes(path, progress).bytes());
-    if (items.isEmpty())
-        throw InputError{path, u"\"Seek List\" is empty"_s};
-    return items;
+    if (!request.seekFile)
+        return WordListRun::AllWords(request.options);
+    const QString &path = *request.seekFile;
+    const std::optional<WordListRun> run
+        = WordListRun::SeekList(SeekEntriesFromBytes(InputBytes(path, progress).bytes()));
+    if (!run)
+        throw InputError{path, WordListRun::EmptySeekListText()};
+    return *run;
 }
 
 } // namespace
 
 QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
 {
-    // The seek list is read before the text, as the window checks it before anything else.
-    std::optional<QStringList> seek;
-    if (request.seekFile)
-        seek = seekItems(*request.seekFile, progress);
-
-    // A seek-list run counts every word under the plain separators.
-    const SeparatorSet &separators
-        = seek || !request.options.ignoreNumbers ? WordSeparators : WordSeparatorsWithDigits;
-    std::optional<WordListOptions> filter;
-    if (!seek)
-        filter = request.options;
-    FileWordCount count(separators, filter);
+    const WordListRun run = RequestedRun(request, progress);
+    FileWordCount count(run);
     for (const QString &name : request.inputs) {
         const InputBytes input(name, progress);
         progress.show(u"counting "_s + InputDisplayName(name), input.bytes().size());
@@ -57,9 +53,7 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
     // The table as a newly started window holds it, then as the run leaves it: a run over an
     // empty text changes nothing.
     ResultsGrid grid;
-    if (!count.textEmpty()) {
-        WriteWordList(grid, count.tally(), seek ? &*seek : nullptr, count.spaceSeparatedWords(),
-                      request.locale);
-    }
+    if (!count.textEmpty())
+        run.write(grid, count.tally(), count.spaceSeparatedWords(), request.locale);
     return formatted(grid, request.format);
 }

@@ -1,8 +1,12 @@
-#include "app/command_error.h"
-#include "app/command_guard.h"
+#include "core/common/command_error.h"
+#include "gui/kit/command_guard.h"
 #include "support/fake_services.h"
 
 #include <QTest>
+
+#include <functional>
+#include <new>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +19,10 @@ private slots:
     void errorBoxText();
     void commandWithoutErrorShowsNothing();
     void errorIsShownAndOkGoesOn();
+    void everyErrorIsShown_data();
+    void everyErrorIsShown();
     void cancelKillsTheProgram();
+    void connectedHandlerRunsInsideTheGuard();
 };
 
 void TestCommandGuard::errorBoxText_data()
@@ -59,6 +66,35 @@ void TestCommandGuard::errorIsShownAndOkGoesOn()
     QCOMPARE(services.killRequests, 0);
 }
 
+void TestCommandGuard::everyErrorIsShown_data()
+{
+    QTest::addColumn<std::function<void()>>("command");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("command error")
+        << std::function<void()>([] { throw CommandError(u"Access denied"_s); })
+        << u"Access denied"_s;
+    QTest::newRow("out of memory")
+        << std::function<void()>([] { throw std::bad_alloc(); }) << u"Out of memory"_s;
+    QTest::newRow("thread cannot start")
+        << std::function<void()>([] {
+               throw std::system_error(
+                   std::make_error_code(std::errc::resource_unavailable_try_again), "thread");
+           })
+        << QString::fromLocal8Bit(
+               std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                 "thread")
+                   .what());
+}
+
+void TestCommandGuard::everyErrorIsShown()
+{
+    QFETCH(std::function<void()>, command);
+    QFETCH(QString, error);
+    FakeServices services;
+    RunCommand(services, command);
+    QCOMPARE(services.errorBoxes, QStringList{ErrorBoxText(error)});
+}
+
 void TestCommandGuard::cancelKillsTheProgram()
 {
     FakeServices services;
@@ -66,6 +102,28 @@ void TestCommandGuard::cancelKillsTheProgram()
     RunCommand(services, [] { throw InvalidIntegerError(u"a"_s); });
     QCOMPARE(services.errorBoxes.size(), 1);
     QCOMPARE(services.killRequests, 1);
+}
+
+// A handler connected with ConnectCommand gets the signal's arguments and runs inside the guard:
+// what it throws reaches the error box, not the event loop.
+void TestCommandGuard::connectedHandlerRunsInsideTheGuard()
+{
+    struct Handler : QObject
+    {
+        QString received;
+        void rename(const QString &name)
+        {
+            received = name;
+            throw CommandError(u"Access denied"_s);
+        }
+    };
+    FakeServices services;
+    QObject sender;
+    Handler handler;
+    ConnectCommand(services, &sender, &QObject::objectNameChanged, &handler, &Handler::rename);
+    sender.setObjectName(u"new name"_s);
+    QCOMPARE(handler.received, u"new name"_s);
+    QCOMPARE(services.errorBoxes, QStringList{ErrorBoxText(u"Access denied"_s)});
 }
 
 QTEST_GUILESS_MAIN(TestCommandGuard)

@@ -1,5 +1,5 @@
-#include "app/command_error.h"
-#include "app/decimal_integer.h"
+#include "core/common/command_error.h"
+#include "core/common/decimal_integer.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/file_dialogs.h"
+#include "gui/kit/file_dialogs.h"
 #include "support/fake_services.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "app/command_error.h"
-#include "app/file_io.h"
-#include "app/line_ends.h"
-#include "app/text_decoding.h"
+#include "core/common/command_error.h"
+#include "core/common/file_io.h"
+#include "core/common/line_ends.h"
+#include "core/common/text_decoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
-#include "app/run_progress.h"
 #include "app/tform1.h"
-#include "letters/character_classes.h"
-#include "letters/letter_frequency_page.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "core/letters/character_classes.h"
+#include "core/text/text_file.h"
+#include "core/wordlist/results_export.h"
+#include "core/wordlist/results_table.h"
+#include "gui/kit/run_progress.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/text/text_area.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/test_locale.h"
-#include "text/text_area.h"
-#include "text/text_file.h"
-#include "wordlist/results_export.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +55,7 @@ private:
     QStringList rows() const;
 
     QTemporaryDir *m_folder = nullptr;
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -83,16 +86,15 @@ void TestHostileInput::init()
 {
     m_folder = new QTemporaryDir;
     QVERIFY(m_folder->isValid());
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestHostileInput::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
     delete m_folder;
 }
 

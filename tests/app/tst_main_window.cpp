@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "seeklist/all_words_configure_page.h"
-#include "support/fake_services.h"
-#include "wordlist/word_list_page.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -48,22 +50,22 @@ private slots:
     void switchingPagesChangesNothingElse();
 
 private:
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestMainWindow::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 void TestMainWindow::windowIsFixedAndCaptioned()

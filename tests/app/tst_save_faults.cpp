@@ -1,13 +1,13 @@
-#include "app/command_guard.h"
 #include "app/tform1.h"
-#include "letters/letter_frequency_page.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_export.h"
+#include "core/wordlist/results_table.h"
+#include "gui/kit/command_guard.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/text/text_area.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
-#include "text/text_area.h"
-#include "wordlist/results_export.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -100,6 +102,7 @@ private:
     QString m_path; // the file the user chooses
     QString m_mounted;
     QString m_protectedFolder;
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -109,10 +112,10 @@ void TestSaveFaults::init()
     m_path.clear();
     m_folder = new QTemporaryDir;
     QVERIFY(m_folder->isValid());
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 
     // Something in every list the commands write.
     m_form->Memo1->setPlainText(u"the cat the dog the cat\ncaf\u00e9"_s);
@@ -127,8 +130,7 @@ void TestSaveFaults::init()
 
 void TestSaveFaults::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
     if (!m_protectedFolder.isEmpty())
         QFile::setPermissions(m_protectedFolder,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -46,7 +46,7 @@ void TestCliErrors::helpAndVersion()
 
     const CliRun version = RunCli({u"--version"_s});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, "quenby-cli 3.2.1\n");
+    QVERIFY(version.out.startsWith("quenby-cli 3.2.1\nLicense GPLv3+: GNU GPL version 3 or later"));
 }
 
 void TestCliErrors::failuresExplainThemselves_data()

@@ -1,14 +1,14 @@
 #include "app/tform1.h"
 #include "cli_process.h"
-#include "letters/letter_frequency_page.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_file.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "core/seeklist/seek_file.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/text/tform5.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/test_locale.h"
-#include "text/tform5.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +46,7 @@ private:
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QTemporaryDir m_dir;
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -51,16 +54,15 @@ private:
 void TestCliMatchesWindow::init()
 {
     UseTestLocale();
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestCliMatchesWindow::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 QString TestCliMatchesWindow::writeInput(const QByteArray &bytes)

@@ -18,7 +18,8 @@ for entry in "./usr/bin/quenby -> ../lib/quenby/quenby" "./usr/lib/quenby/quenby
              "./usr/lib/quenby/english-function-words.seek" \
              "./usr/lib/quenby/italian-common-words.seek" \
              "./usr/share/applications/quenby.desktop" \
-             "./usr/share/icons/hicolor/scalable/apps/quenby.svg"; do
+             "./usr/share/icons/hicolor/scalable/apps/quenby.svg" \
+             "./usr/share/doc/quenby/copyright"; do
   grep -qF -- "$entry" "$work/contents" || fail "the package lacks $entry"
 done
 

@@ -1,4 +1,4 @@
-#include "letters/character_classes.h"
+#include "core/letters/character_classes.h"
 
 #include <QTest>
 

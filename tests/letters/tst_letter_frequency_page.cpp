@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "letters/letter_frequency_page.h"
-#include "support/fake_services.h"
-#include "wordlist/word_list_page.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -51,23 +53,23 @@ private:
     void count() { click(page()->Button14); }
     void countPunctuation();
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
 
 void TestLetterFrequencyPage::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
     m_form->PageControl1->setCurrentWidget(page());
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestLetterFrequencyPage::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 QStringList TestLetterFrequencyPage::lines() const

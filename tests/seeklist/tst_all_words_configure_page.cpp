@@ -1,9 +1,9 @@
-#include "app/command_guard.h"
 #include "app/tform1.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
-#include "wordlist/word_list_page.h"
+#include "gui/kit/command_guard.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,7 @@ private:
     void pick(QComboBox *box, const QString &item);
     QComboBox *box(QChar digit) const;
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
     AllWordsConfigurePage *m_page = nullptr;
@@ -47,18 +50,17 @@ private:
 
 void TestAllWordsConfigurePage::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
     m_page = m_form->TabSheet3;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_window->exposed);
     m_form->PageControl1->setCurrentWidget(m_page);
 }
 
 void TestAllWordsConfigurePage::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 void TestAllWordsConfigurePage::layout_data()

@@ -1,4 +1,4 @@
-#include "seeklist/seek_file.h"
+#include "core/seeklist/seek_file.h"
 #include "support/file_bytes.h"
 
 #include <QTemporaryDir>

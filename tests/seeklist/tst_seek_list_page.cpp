@@ -1,12 +1,12 @@
-#include "app/command_guard.h"
 #include "app/tform1.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "core/web/product_site.h"
+#include "core/wordlist/results_table.h"
+#include "gui/kit/command_guard.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/test_locale.h"
-#include "web/product_site.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,6 +59,7 @@ private:
     void open(const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
     SeekListPage *m_page = nullptr;
@@ -73,18 +74,17 @@ void TestSeekListPage::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
     m_page = m_form->TabSheet1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(m_window->exposed);
     m_form->PageControl1->setCurrentWidget(m_page);
 }
 
 void TestSeekListPage::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 void TestSeekListPage::add(const QString &text)
@@ -351,13 +351,7 @@ void TestSeekListPage::seekListRunUsesTheBuiltList()
     QVERIFY(m_form->TabSheet2->RadioButton2->isChecked());
     click(m_form->TabSheet2->Button5);
 
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
-    QStringList rows;
-    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
-        const ResultsGrid::Row &cells = grid.rows()[std::size_t(row)];
-        rows.append(cells[0] + u'|' + cells[1] + u'|' + cells[2] + u'|' + cells[3]);
-    }
-    QCOMPARE(rows,
+    QCOMPARE(m_window->rows(),
              (QStringList{u"Apple|2|33.3333|1"_s, u"tart|1|16.6667|2"_s, u"2011|1|16.6667|3"_s}));
     QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
     QVERIFY(m_services->messages.isEmpty());

@@ -1,4 +1,4 @@
-#include "text/dialog_placement.h"
+#include "core/text/dialog_placement.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "app/tform1.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_table.h"
+#include "gui/text/tform5.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/results_table_clicks.h"
 #include "support/test_locale.h"
-#include "text/tform5.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +40,7 @@ private:
     QString text() const { return m_form->Memo1->toPlainText(); }
     void searchAndReplace(const QString &word);
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -53,18 +54,17 @@ void TestReplaceDialog::initTestCase()
 
 void TestReplaceDialog::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
     m_form->Memo1->setPlainText(Text);
     QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
 }
 
 void TestReplaceDialog::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 // Right-click on the word's row (or the heading for an empty word), then "Search and Replace".

@@ -1,4 +1,4 @@
-#include "text/replace_in_line.h"
+#include "core/text/replace_in_line.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "app/command_guard.h"
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "support/fake_services.h"
+#include "gui/kit/command_guard.h"
+#include "gui/text/text_area.h"
 #include "support/file_bytes.h"
-#include "text/text_area.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +51,7 @@ private:
     void open(const QString &path);
 
     QTemporaryDir *m_folder = nullptr;
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -56,16 +59,15 @@ private:
 void TestTextCommands::init()
 {
     m_folder = new QTemporaryDir;
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestTextCommands::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
     delete m_folder;
 }
 

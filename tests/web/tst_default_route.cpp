@@ -1,4 +1,4 @@
-#include "web/default_route.h"
+#include "core/web/default_route.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "web/web_platform.h"
+#include "gui/web/web_platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QUrl>
+#include <memory>
 
 #include <functional>
 
@@ -41,22 +43,22 @@ private:
     }
     void chooseHelp() { m_form->mainMenu().MenuItem4->trigger(); }
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
 
 void TestHelpAndWebPages::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestHelpAndWebPages::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 // Started from another folder and without a connection, "Help" still asks for the compiled

@@ -1,10 +1,10 @@
 #include "app/tform1.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_table.h"
+#include "gui/text/tform5.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/results_table_clicks.h"
 #include "support/test_locale.h"
-#include "text/tform5.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,6 +44,7 @@ private:
     void rightClick(Place place, int column = 0, int row = 1);
     void choose(const char *entry);
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -55,10 +56,10 @@ void TestWordLookups::initTestCase()
 
 void TestWordLookups::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
     // Rows: 1 bird, 2 Cat (the letter case as written).
     m_form->Memo1->setPlainText(u"Cat bird bird"_s);
     QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
@@ -67,8 +68,7 @@ void TestWordLookups::init()
 
 void TestWordLookups::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 // A right-button press where a user would make it; the grid row is 0 for the heading.
@@ -149,10 +149,11 @@ void TestWordLookups::rightClickSelectsCell()
 
 void TestWordLookups::headingBeforeAnyRunSelectsTitleText()
 {
-    delete m_form;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // A window of its own, where no run has filled the table.
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
     rightClick(Place::Heading);
     QCOMPARE(m_form->SelectedWord, u"Word"_s);
     QVERIFY(menu()->isVisible());

@@ -1,7 +1,7 @@
-#include "text/text_area_text.h"
-#include "text/text_file.h"
-#include "wordlist/file_word_count.h"
-#include "wordlist/word_list_builder.h"
+#include "core/text/text_area_text.h"
+#include "core/text/text_file.h"
+#include "core/wordlist/file_word_count.h"
+#include "core/wordlist/word_list_builder.h"
 
 #include <QTest>
 
@@ -38,20 +38,18 @@ QStringList entryTexts(const std::vector<WordCount> &entries)
 }
 
 // The window's way: the decoded text as the text area holds it, counted word by word.
-Counted onePass(const QList<QByteArray> &files, const SeparatorSet &separators,
-                const std::optional<WordListOptions> &filter)
+Counted onePass(const QList<QByteArray> &files, const WordListRun &run)
 {
     QString text;
     for (const QByteArray &file : files)
         AppendFileText(text, TextAreaText(DecodeTextFile(file).text));
-    const WordTally tally = CountWords(text, separators, filter, [] { return false; });
+    const WordTally tally = run.count(text, [] { return false; });
     return {entryTexts(tally.entries()), SpaceSeparatedWordCount(text), text.isEmpty()};
 }
 
-Counted inParts(const QList<QByteArray> &files, const SeparatorSet &separators,
-                const std::optional<WordListOptions> &filter, int parts)
+Counted inParts(const QList<QByteArray> &files, const WordListRun &run, int parts)
 {
-    FileWordCount count(separators, filter, parts);
+    FileWordCount count(run, parts);
     for (const QByteArray &file : files)
         count.addFile(file);
     return {entryTexts(count.tally().entries()), count.spaceSeparatedWords(), count.textEmpty()};
@@ -110,12 +108,12 @@ void TestFileWordCount::partsCountAsOnePass()
         options.ignoreNumbers = ignoreNumbers;
         options.vowelFilter = true;
         options.maximumLength = 5;
-        const std::optional<WordListOptions> filter
-            = filtered ? std::optional(options) : std::nullopt;
-        const SeparatorSet &separators = ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators;
-        const Counted expected = onePass({bytes}, separators, filter);
+        // Unfiltered is a seek-list run, which counts every word.
+        const WordListRun run
+            = filtered ? WordListRun::AllWords(options) : *WordListRun::SeekList({u"any"_s});
+        const Counted expected = onePass({bytes}, run);
         for (const int parts : {1, 2, 3, 7, 64}) {
-            const Counted counted = inParts({bytes}, separators, filter, parts);
+            const Counted counted = inParts({bytes}, run, parts);
             QCOMPARE(counted.entries, expected.entries);
             QCOMPARE(counted.spaceSeparatedWords, expected.spaceSeparatedWords);
             QCOMPARE(counted.textEmpty, expected.textEmpty);
@@ -128,8 +126,9 @@ void TestFileWordCount::seekWordsAsOnePass()
     const QByteArray bytes = "apple Pie, APPLE tart 2011 a apple pie\n"_ba.repeated(9);
     const QStringList seek{u"Apple"_s, u"a"_s, u"2011"_s, u"pie"_s, u"apple"_s};
     QString text = TextAreaText(DecodeTextFile(bytes).text);
-    const WordTally expected = CountWords(text, WordSeparators, std::nullopt, [] { return false; });
-    FileWordCount count(WordSeparators, std::nullopt, 4);
+    const WordListRun run = *WordListRun::SeekList(seek);
+    const WordTally expected = run.count(text, [] { return false; });
+    FileWordCount count(run, 4);
     count.addFile(bytes);
     QCOMPARE(entryTexts(SelectSeekWords(count.tally(), seek)),
              entryTexts(SelectSeekWords(expected, seek)));
@@ -143,8 +142,9 @@ void TestFileWordCount::filesJoinAsOneText()
                                   "\xEF\xBB\xBF"
                                   "CAF\xC3\x89 tea"_ba,
                                   "tail"_ba};
-    const Counted expected = onePass(files, WordSeparatorsWithDigits, WordListOptions{});
-    const Counted counted = inParts(files, WordSeparatorsWithDigits, WordListOptions{}, 2);
+    const WordListRun run = WordListRun::AllWords(WordListOptions{});
+    const Counted expected = onePass(files, run);
+    const Counted counted = inParts(files, run, 2);
     QCOMPARE(counted.entries, expected.entries);
     QCOMPARE(counted.entries,
              QStringList({u"café|2"_s, u"tea|3"_s, u"more|1"_s, u"CAFÉ|1"_s, u"tail|1"_s}));

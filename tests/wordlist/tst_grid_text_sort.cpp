@@ -1,6 +1,6 @@
+#include "core/wordlist/grid_text_sort.h"
+#include "core/wordlist/word_list_builder.h"
 #include "support/test_locale.h"
-#include "wordlist/grid_text_sort.h"
-#include "wordlist/word_list_builder.h"
 
 #include <QCollator>
 #include <QLocale>

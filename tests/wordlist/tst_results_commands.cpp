@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_table.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,7 @@ private:
     QStringList shownRows() const;
     QStringList shownWords() const;
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -65,16 +68,15 @@ void TestResultsCommands::initTestCase()
 
 void TestResultsCommands::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestResultsCommands::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 void TestResultsCommands::run(const QString &text)

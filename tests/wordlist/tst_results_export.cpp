@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_table.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,7 @@ private:
     void save(const QString &command);
     QString path(const QString &name) const { return m_folder->filePath(name); }
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
     QTemporaryDir *m_folder = nullptr;
@@ -83,16 +86,15 @@ void TestResultsExport::init()
 {
     m_folder = new QTemporaryDir;
     QVERIFY(m_folder->isValid());
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestResultsExport::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
     delete m_folder;
     UseTestLocale();
 }

@@ -1,6 +1,6 @@
-#include "app/command_error.h"
+#include "core/common/command_error.h"
+#include "core/wordlist/results_table.h"
 #include "support/test_locale.h"
-#include "wordlist/results_table.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "wordlist/word_extraction.h"
+#include "core/wordlist/word_extraction.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

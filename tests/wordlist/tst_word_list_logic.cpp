@@ -1,7 +1,9 @@
-#include "app/command_error.h"
+#include "core/common/command_error.h"
+#include "core/wordlist/results_grid.h"
+#include "core/wordlist/word_list_builder.h"
+#include "core/wordlist/word_list_run.h"
+#include "support/grid_rows.h"
 #include "support/test_locale.h"
-#include "wordlist/results_grid.h"
-#include "wordlist/word_list_builder.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -42,28 +44,6 @@ WordListOptions NumbersCounted(bool vowelFilter = false)
     return options;
 }
 
-QString RowText(const ResultsGrid::Row &row)
-{
-    return QStringList(row.begin(), row.end()).join(u'|');
-}
-
-// The data rows as "word|frequency|share|rank".
-QStringList DataRows(const ResultsGrid &grid)
-{
-    QStringList rows;
-    for (qsizetype r = 1; r < grid.RowCount(); ++r)
-        rows.append(RowText(grid.rows()[std::size_t(r)]));
-    return rows;
-}
-
-QStringList AllRows(const ResultsGrid &grid)
-{
-    QStringList rows;
-    for (const ResultsGrid::Row &row : grid.rows())
-        rows.append(RowText(row));
-    return rows;
-}
-
 // The whole table after a run on a table at start that listed these data rows: the title
 // row's cells emptied and one row per word, or every cell emptied and 500 rows kept.
 QStringList GridAfterRun(const QStringList &dataRows)
@@ -91,16 +71,9 @@ bool NeverStop()
 void ListWords(ResultsGrid &grid, const QString &text, const WordListOptions &options,
                const std::optional<QStringList> &seekItems = std::nullopt)
 {
-    const qsizetype spaceWords = SpaceSeparatedWordCount(text);
-    if (seekItems) {
-        const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
-        WriteWordList(grid, tally, &*seekItems, spaceWords, QLocale());
-        return;
-    }
-    const SeparatorSet &separators
-        = options.ignoreNumbers ? WordSeparatorsWithDigits : WordSeparators;
-    const WordTally tally = CountWords(text, separators, options, NeverStop);
-    WriteWordList(grid, tally, nullptr, spaceWords, QLocale());
+    const WordListRun run
+        = seekItems ? *WordListRun::SeekList(*seekItems) : WordListRun::AllWords(options);
+    run.write(grid, run.count(text, NeverStop), SpaceSeparatedWordCount(text), QLocale());
 }
 
 ResultsGrid GridOf(const QStringList &rows)

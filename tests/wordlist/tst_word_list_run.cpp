@@ -1,12 +1,12 @@
 #include "app/main_menu.h"
-#include "app/run_progress.h"
 #include "app/tform1.h"
-#include "seeklist/all_words_configure_page.h"
-#include "seeklist/seek_list_page.h"
-#include "support/fake_services.h"
+#include "core/wordlist/results_table.h"
+#include "gui/kit/run_progress.h"
+#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
-#include "wordlist/results_table.h"
-#include "wordlist/word_list_page.h"
+#include "support/window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +61,7 @@ private:
     void clickList() { QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton); }
     void useSeekList(const QStringList &items);
 
+    std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
     TForm1 *m_form = nullptr;
 };
@@ -70,28 +73,21 @@ void TestWordListRun::initTestCase()
 
 void TestWordListRun::init()
 {
-    m_services = new FakeServices;
-    m_form = new TForm1(*m_services);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
 }
 
 void TestWordListRun::cleanup()
 {
-    delete m_form;
-    delete m_services;
+    m_window.reset();
 }
 
 // The data rows as "word|frequency|share|rank".
 QStringList TestWordListRun::rows() const
 {
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
-    QStringList texts;
-    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
-        const ResultsGrid::Row &cells = grid.rows()[std::size_t(row)];
-        texts.append(cells[0] + u'|' + cells[1] + u'|' + cells[2] + u'|' + cells[3]);
-    }
-    return texts;
+    return m_window->rows();
 }
 
 void TestWordListRun::useSeekList(const QStringList &items)

@@ -1,0 +1,65 @@
+#include "core/common/file_io.h"
+
+#include "core/common/command_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The mode bits themselves: the "user" permissions say what this user may do, which for an
+// administrator includes writing read-only files.
+constexpr QFileDevice::Permissions AnyWrite
+    = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+bool writeProtected(const QFileInfo &file)
+{
+    return !file.isWritable() || !(file.permissions() & AnyWrite);
+}
+
+SaveFailure failureFor(const QFileInfo &target)
+{
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return SaveFailure::FolderMissing;
+    if (writeProtected(folder) || (target.exists() && writeProtected(target)))
+        return SaveFailure::AccessDenied;
+    return SaveFailure::Other;
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString &path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw UnableToOpenFileError(path);
+    return bytes;
+}
+
+std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes)
+{
+    const QFileInfo target(path);
+    if (target.exists() && writeProtected(target))
+        return SaveFailure::AccessDenied;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failureFor(target);
+    // An uncommitted save file removes its temporary file when it goes. The bytes are flushed
+    // before the commit: Qt 6.4's commit() ignores a write that fails while it flushes (a full
+    // disk) and would put an empty file in place of the old one.
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
+        return failureFor(target);
+    return std::nullopt;
+}
+
+void SaveFile(const QString &path, QByteArrayView bytes)
+{
+    if (WriteFileAtomically(path, bytes))
+        throw UnableToCreateFileError(path);
+}

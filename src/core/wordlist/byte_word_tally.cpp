@@ -1,0 +1,62 @@
+#include "core/wordlist/byte_word_tally.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+std::uint64_t ByteWordTally::Hash(QByteArrayView word)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(word.data());
+    const std::size_t length = std::size_t(word.size());
+    std::uint64_t h = hashStart(length);
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8)
+        h = hashStep(h, load(bytes + i), ~std::uint64_t(0));
+    if (i < length) {
+        // The last bytes one by one: nothing past the word is read.
+        std::uint64_t last = 0;
+        for (std::size_t j = i; j < length; ++j)
+            last |= std::uint64_t(bytes[j]) << (8 * (j - i));
+        h = hashStep(h, last, (std::uint64_t(1) << (8 * (length - i))) - 1);
+    }
+    return hashEnd(h);
+}
+
+std::uint64_t ByteWordTally::Head(QByteArrayView word)
+{
+    std::uint64_t head = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(word.size(), 8); ++i)
+        head |= std::uint64_t(static_cast<unsigned char>(word[i])) << (8 * i);
+    return head;
+}
+
+std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
+{
+    std::vector<Entry> entries;
+    entries.reserve(m_records.size());
+    for (const Record &record : m_records)
+        entries.push_back({record.start, record.length, record.frequency});
+    return entries;
+}
+
+void ByteWordTally::append(const ByteWordTally &later)
+{
+    for (const Entry &entry : later.entries()) {
+        const QByteArrayView word = later.spelling(entry);
+        add(word.data(), entry.length, Hash(word), Head(word), entry.frequency);
+    }
+}
+
+void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *word,
+                           std::size_t length, std::uint64_t head, qint64 frequency)
+{
+    if (m_spellings.size() + length > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
+    m_records.push_back(
+        {head, frequency, std::uint32_t(m_spellings.size()), std::uint32_t(length)});
+    m_spellings.append(word, length);
+    m_index.insert(slot, hash, m_records.size() - 1, [this](std::size_t entry) {
+        const Record &record = m_records[entry];
+        return Hash(QByteArrayView(m_spellings.data() + record.start, qsizetype(record.length)));
+    });
+}

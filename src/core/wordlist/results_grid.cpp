@@ -1,0 +1,102 @@
+#include "core/wordlist/results_grid.h"
+
+#include "core/common/decimal_integer.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qsizetype InitialRowCount = 500;
+}
+
+ResultsGrid::ResultsGrid()
+    : m_rows(InitialRowCount)
+{
+    m_rows[0] = ResultsColumnCaptions();
+}
+
+void ResultsGrid::setCell(int column, qsizetype row, QString text)
+{
+    m_rows[std::size_t(row)][column] = std::move(text);
+}
+
+void ResultsGrid::reorderDataRows(const std::vector<std::size_t> &order)
+{
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    sorted.push_back(std::move(m_rows[0]));
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(m_rows[i + 1]));
+    m_rows = std::move(sorted);
+}
+
+void ResultsGrid::clearCells()
+{
+    for (Row &row : m_rows)
+        row = Row{};
+}
+
+const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions()
+{
+    static const std::array<QString, ResultsGrid::ColumnCount> captions{u"Word"_s, u"Frequency"_s,
+                                                                        u"%"_s, u"Rank"_s};
+    return captions;
+}
+
+QString FormatShare(double percent, const QLocale &locale)
+{
+    QString text = QString::number(percent, 'f', 4);
+    const QString separator = locale.decimalPoint();
+    if (separator != u".")
+        text.replace(u'.', separator);
+    return text;
+}
+
+void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &entries, qint64 shareBase,
+                      const QLocale &locale)
+{
+    grid.clearCells();
+    if (entries.empty())
+        return;
+
+    // Rows in entry order, then a stable sort by ascending frequency, ranks counted down from
+    // the first row and a sort by rank: that is the reverse of the frequency sort.
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].frequency < entries[b].frequency;
+    });
+    std::reverse(order.begin(), order.end());
+
+    grid.setRowCount(qsizetype(entries.size()) + 1);
+    qsizetype row = 1;
+    for (const std::size_t i : order) {
+        const WordCount &entry = entries[i];
+        const double percent = double(entry.frequency) / double(shareBase) * 100.0;
+        grid.rows()[std::size_t(row)] = {entry.word.toString(), QString::number(entry.frequency),
+                                         FormatShare(percent, locale), QString::number(row)};
+        ++row;
+    }
+}
+
+void SortGridNumeric(ResultsGrid &grid, int column)
+{
+    std::vector<ResultsGrid::Row> &rows = grid.rows();
+    if (rows.size() < 2)
+        return;
+    // Read every key first: a cell that fails leaves the table untouched.
+    std::vector<qint64> keys;
+    keys.reserve(rows.size() - 1);
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        keys.push_back(ParseDecimalInteger(rows[row][column]));
+
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    grid.reorderDataRows(order);
+}

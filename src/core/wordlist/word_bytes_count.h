@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/wordlist/byte_word_tally.h"
+#include "core/wordlist/word_extraction.h"
+
+#include <QByteArrayView>
+
+// What one pass over the bytes of a text in an ASCII-compatible encoding finds. Every separator
+// and every divider of space separated words is an ASCII byte, and no byte of a UTF-8 sequence
+// or of a single-byte code page's upper half decodes to ASCII, so the words of the bytes are the
+// words of the decoded text.
+struct WordBytesCount
+{
+    ByteWordTally tally;            // every word, unfiltered
+    qsizetype textBytes = 0;        // the text ends before the first NUL, if there is one
+    qint64 spaceSeparatedWords = 0; // SpaceSeparatedWordCount of the text
+    bool validUtf8 = true;          // all the bytes, those after a NUL too, are well-formed UTF-8
+    // The bytes hold U+2028, U+2029, U+FDD0 or U+FDD1 in UTF-8: characters that the text area
+    // turns into line breaks.
+    bool utf8LineBreaks = false;
+};
+
+// How many parts a text of this many bytes is counted in: one per processor core, each part of
+// at least a few megabytes.
+int WordBytesCountParts(qsizetype bytes);
+
+// Counts the words of the bytes under the separators; the text ends before the first NUL. The text
+// is cut into about `parts` parts, each cut right after a separator so that no word is cut; the
+// parts are counted at the same time on their own threads and their tallies appended in text order,
+// which gives the tally of one pass over the whole text: the same frequencies, latest spellings and
+// first-seen order.
+WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/wordlist/word_list_builder.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// What one word list run lists, and how it counts: every word that passes the "All words"
+// filter, or the words of a seek list. The window, quenby-cli and the tests all describe a run
+// with it, so the separators and the filter a mode implies are decided here once.
+class WordListRun
+{
+public:
+    // An "All words" run under the filter; with ignoreNumbers, digits separate words too.
+    static WordListRun AllWords(const WordListOptions &options);
+
+    // A seek-list run: every word of the text counts, under the plain separators, and the list
+    // keeps the words equal to the items. Nothing when the list has no items: such a run does
+    // not start, and EmptySeekListText() says why.
+    static std::optional<WordListRun> SeekList(const QStringList &items);
+    static QString EmptySeekListText();
+
+    const SeparatorSet &separators() const { return *m_separators; }
+    // The filter a word must pass to be counted; nothing in a seek-list run.
+    const std::optional<WordListOptions> &filter() const { return m_filter; }
+    // The seek items; null in an "All words" run.
+    const QStringList *seekItems() const { return m_seekItems ? &*m_seekItems : nullptr; }
+
+    // Counts the text's words as this run counts them.
+    WordTally count(QStringView text, const RunStep &step) const;
+
+    // Writes the counted words into the table (see WriteWordList): false when a seek-list run
+    // found none of its words and only emptied the table.
+    bool write(ResultsGrid &grid, const WordTally &tally, qint64 shareBase,
+               const QLocale &locale) const;
+
+private:
+    WordListRun() = default;
+
+    const SeparatorSet *m_separators = &WordSeparators;
+    std::optional<WordListOptions> m_filter;
+    std::optional<QStringList> m_seekItems;
+};

@@ -1,0 +1,70 @@
+#include "gui/kit/file_dialogs.h"
+
+#include "gui/kit/busy_cursor.h"
+#include "gui/kit/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> askFileName(Services &services, const FileKind &kind,
+                                   FileDialogRequest::Mode mode)
+{
+    const bool open = mode == FileDialogRequest::Mode::Open;
+    // Prepared afresh each time: nothing of an earlier dialog carries over.
+    const FileDialogRequest request{
+        mode,
+        open ? u"Open your file"_s : u"Save your Results file"_s,
+        kind.name + u" (*."_s + kind.extension + u')',
+        open ? QCoreApplication::applicationDirPath() : QDir::currentPath(),
+    };
+    const std::optional<QString> chosen = services.askFileName(request);
+    if (!chosen) {
+        services.showPlainMessage(open ? u"Open file was cancelled"_s
+                                       : u"Save file was cancelled"_s);
+        return std::nullopt;
+    }
+    return WithDefaultExtension(*chosen, kind.extension);
+}
+
+} // namespace
+
+QString WithDefaultExtension(const QString &chosen, const QString &extension)
+{
+    const QFileInfo file(chosen);
+    if (file.suffix().isEmpty() && !file.exists())
+        return QFileInfo(chosen + u'.' + extension).absoluteFilePath();
+    return file.absoluteFilePath();
+}
+
+std::optional<QString> AskOpenFileName(Services &services, const FileKind &kind)
+{
+    return askFileName(services, kind, FileDialogRequest::Mode::Open);
+}
+
+std::optional<QString> AskSaveFileName(Services &services, const FileKind &kind)
+{
+    return askFileName(services, kind, FileDialogRequest::Mode::Save);
+}
+
+void ShowFileSaved(Services &services, const QString &path)
+{
+    services.showPlainMessage(u"File save : "_s + path);
+}
+
+void SaveToChosenFile(Services &services, const FileKind &kind,
+                      const std::function<void(const QString &path)> &write)
+{
+    const std::optional<QString> path = AskSaveFileName(services, kind);
+    if (!path)
+        return;
+    {
+        const BusyCursor busy;
+        write(*path);
+    }
+    ShowFileSaved(services, *path);
+}

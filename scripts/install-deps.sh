@@ -13,6 +13,7 @@ packages=(
   # that draws the window's icon.
   fp-utils xdg-utils libqt6svg6
   clang-14 libclang-rt-14-dev   # the sanitizer build and the fuzz targets
+  clang-format git              # the format check of `make test`
 )
 
 # The tools that bench/peers.sh times against quenby-cli; installed with --bench.

@@ -54,6 +54,8 @@ std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
     // Open dialogs take a name that does not exist too: reading it then fails with its error.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The filter shows its name ("Text file") without its pattern list.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     QDir::setCurrent(workingDirectory);
     const QStringList chosen = dialog.selectedFiles();

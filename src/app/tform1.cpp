@@ -82,14 +82,14 @@ void TForm1::createTextArea(QWidget *client)
     Memo1->setAccessibleName(u"Text"_s);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetBackground(Memo1, Qt::white);
+    SetColours(Memo1, Qt::white);
 
     Panel1 = PlaceControl<QLabel>(client, "Panel1", {8, 538, 296, 20});
     Panel1->setFont(ArialFont(13, true));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setIndent(4);
     Panel1->setAccessibleName(u"Status"_s);
-    SetBackground(Panel1, Qt::white);
+    SetColours(Panel1, Qt::white);
 
     Button27 = PlaceControl<QPushButton>(client, "Button27", {312, 538, 75, 22}, u"Save Text as"_s);
     Button2 = PlaceControl<QPushButton>(client, "Button2", {392, 538, 78, 22}, u"Clear"_s);
@@ -277,31 +277,32 @@ void TForm1::Button5Click()
 {
     if (m_progress->running())
         return; // a second run cannot start while one runs
-    if (const std::optional<WordListRun> run = requestedRun())
-        listWords(*run);
+    CancelRequested = false;
+    // The run works on this copy of the text: edits made meanwhile count from the next run.
+    const QString text = TextAreaContent(*Memo1);
+    if (const std::optional<WordListRun> run = requestedRun(text))
+        listWords(*run, text);
     Form5->close();
     Memo1->setFocus();
 }
 
-std::optional<WordListRun> TForm1::requestedRun()
+std::optional<WordListRun> TForm1::requestedRun(const QString &text)
 {
-    CancelRequested = false;
     if (TabSheet2->seekListMode()) {
         std::optional<WordListRun> run = WordListRun::SeekList(TabSheet1->seekItems());
         if (!run)
             m_services.showPlainMessage(WordListRun::EmptySeekListText());
-        return run;
+        return text.isEmpty() ? std::nullopt : run;
     }
-    // The bounds are read, and checked, before anything of the run shows.
+    // An empty text ends the run before any setting is read. The bounds are checked before
+    // anything of the run shows.
+    if (text.isEmpty())
+        return std::nullopt;
     return WordListRun::AllWords(TabSheet3->options());
 }
 
-void TForm1::listWords(const WordListRun &run)
+void TForm1::listWords(const WordListRun &run, const QString &text)
 {
-    // The run works on this copy of the text: edits made meanwhile count from the next run.
-    const QString text = TextAreaContent(*Memo1);
-    if (text.isEmpty())
-        return;
     const qsizetype spaceWords = SpaceSeparatedWordCount(text);
     RunProgressScope progress(*m_progress, spaceWords);
     const WordTally tally = run.count(text, [this] { return m_progress->step(); });

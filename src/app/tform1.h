@@ -108,10 +108,10 @@ private:
     void createPages(QWidget *client);
     void connectHandlers();
 
-    // The run the Word List page's option asks for; nothing when the seek list is empty, which
-    // the user is told.
-    std::optional<WordListRun> requestedRun();
-    void listWords(const WordListRun &run);
+    // The run the Word List page's option asks for on this text; nothing when the text or the
+    // seek list is empty (the user is told of an empty seek list).
+    std::optional<WordListRun> requestedRun(const QString &text);
+    void listWords(const WordListRun &run, const QString &text);
     void webLookup(const QString &address);
 
     Services &m_services;

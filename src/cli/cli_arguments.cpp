@@ -191,7 +191,9 @@ CliRequest ParseCliArguments(const QStringList &arguments)
     if (command == u"--version"_s)
         return VersionRequest{};
     const QStringList rest = arguments.mid(1);
-    if (rest.contains(u"--help"_s) || rest.contains(u"-h"_s))
+    // "--" ends the options: what follows is a word or a file name, even "--help".
+    const QStringList options = rest.mid(0, rest.indexOf(u"--"_s));
+    if (options.contains(u"--help"_s) || options.contains(u"-h"_s))
         return HelpRequest{};
     if (command == u"words"_s)
         return parseWords(rest);

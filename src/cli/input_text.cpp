@@ -1,16 +1,16 @@
 #include "cli/input_text.h"
 
 #include "cli/progress_line.h"
+#include "core/common/file_io.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qint64 ReadBlockBytes = 4 << 20;
 
 [[noreturn]] void fail(const QString &name, const QString &cause)
 {
@@ -26,40 +26,38 @@ QString InputDisplayName(const QString &name)
 
 InputBytes::InputBytes(const QString &name, ProgressLine &progress)
 {
+    QFile file;
     if (name == u"-"_s) {
-        if (!m_file.open(stdin, QIODevice::ReadOnly))
-            fail(name, m_file.errorString());
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            fail(name, file.errorString());
     } else {
         if (QFileInfo(name).isDir())
             fail(name, u"is a folder, not a file"_s);
-        m_file.setFileName(name);
-        if (!m_file.open(QIODevice::ReadOnly))
-            fail(name, m_file.errorString());
-        const qint64 size = m_file.size();
-        if (size > 0 && !m_file.isSequential()) {
-            if (const uchar *mapped = m_file.map(0, size)) {
-                m_bytes = QByteArrayView(mapped, size);
-                return;
-            }
-        }
+        file.setFileName(name);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(name, file.errorString());
     }
-    // A pipe, a terminal or a file that cannot be mapped is read to its end.
-    qint64 total = 0;
-    for (;;) {
-        const QByteArray block = m_file.read(ReadBlockBytes);
-        if (block.isEmpty())
-            break;
-        m_read += block;
-        total += block.size();
-        progress.show(u"reading "_s + InputDisplayName(name), total);
+    // The file is read, not mapped: a mapped file that another program shortens meanwhile
+    // would end the process with SIGBUS. A file read short is reported, never counted as whole.
+    const qint64 expectedSize = file.isSequential() ? -1 : file.size();
+    const QString reading = u"reading "_s + InputDisplayName(name);
+    switch (ReadToEnd(file, expectedSize, m_bytes,
+                      [&](qint64 read) { progress.show(reading, read); })) {
+    case ReadOutcome::Whole:
+        break;
+    case ReadOutcome::Failed:
+        fail(name, file.errorString());
+    case ReadOutcome::Shortened:
+        fail(name, u"changed while being read"_s);
     }
-    if (m_file.error() != QFileDevice::NoError)
-        fail(name, m_file.errorString());
-    m_bytes = m_read;
 }
 
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress)
 {
+    // One file is exactly the text "Open" puts into the text area: a text cut at a NUL keeps
+    // its missing line end.
+    if (names.size() == 1)
+        return TextAreaText(DecodeTextFile(InputBytes(names.front(), progress).bytes()).text);
     QString joined;
     for (const QString &name : names)
         AppendFileText(joined,

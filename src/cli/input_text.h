@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +17,12 @@ struct InputError
 // How an input is named in messages: "-" is standard input.
 QString InputDisplayName(const QString &name);
 
-// The whole content of an input. A file is mapped into memory rather than copied: the system
-// holds its pages once, and counting starts without a pass of its own over the file.
+// The whole content of an input, read into memory.
 class InputBytes
 {
 public:
-    // Opens a file, or "-" for standard input, which is read to its end (a large one showing
-    // its progress); throws InputError.
+    // Reads a file, or "-" for standard input, to its end (a large one showing its progress);
+    // throws InputError, also when another program shortens the file while it is read.
     InputBytes(const QString &name, ProgressLine &progress);
     InputBytes(const InputBytes &) = delete;
     InputBytes &operator=(const InputBytes &) = delete;
@@ -32,11 +30,9 @@ public:
     QByteArrayView bytes() const { return m_bytes; }
 
 private:
-    QFile m_file;
-    QByteArray m_read;      // the bytes of an input that is not mapped
-    QByteArrayView m_bytes; // the mapped file, or m_read
+    QByteArray m_bytes;
 };
 
-// The inputs decoded as the window's "Open" decodes a file and joined as the text area would
-// hold them, each ended by a line break.
+// The inputs decoded as the window's "Open" decodes a file. One input is the text "Open" puts
+// into the text area; several are joined, each ended by a line break.
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress);

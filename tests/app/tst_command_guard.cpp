@@ -8,6 +8,8 @@
 #include <new>
 #include <system_error>
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 using namespace Qt::StringLiterals;
 
 class TestCommandGuard : public QObject

@@ -1,11 +1,15 @@
+#include "app/qt_services.h"
 #include "gui/kit/file_dialogs.h"
 #include "support/fake_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -22,18 +26,15 @@ private slots:
     void defaultExtension_data();
     void defaultExtension();
     void savedMessageNamesThePath();
+    void realDialogShowsTheFilterByName();
 };
-
-namespace {
-const FileKind SeekFile{u"Seek file"_s, u"seek"_s};
-}
 
 void TestFileDialogs::openDialogIsPreparedAfresh()
 {
     FakeServices services;
     services.fileAnswers = {u"/tmp/list.seek"_s, u"/tmp/other.seek"_s};
-    QCOMPARE(AskOpenFileName(services, SeekFile), u"/tmp/list.seek"_s);
-    QCOMPARE(AskOpenFileName(services, SeekFile), u"/tmp/other.seek"_s);
+    QCOMPARE(AskOpenFileName(services, SeekFileKind), u"/tmp/list.seek"_s);
+    QCOMPARE(AskOpenFileName(services, SeekFileKind), u"/tmp/other.seek"_s);
     QCOMPARE(services.fileDialogs.size(), 2);
     for (const FileDialogRequest &request : services.fileDialogs) {
         QCOMPARE(request.mode, FileDialogRequest::Mode::Open);
@@ -48,7 +49,7 @@ void TestFileDialogs::saveDialogStartsInTheWorkingDirectory()
 {
     FakeServices services;
     services.fileAnswers = {u"/tmp/list.seek"_s};
-    QCOMPARE(AskSaveFileName(services, {u"Excel csv"_s, u"csv"_s}), u"/tmp/list.seek"_s);
+    QCOMPARE(AskSaveFileName(services, CsvFileKind), u"/tmp/list.seek"_s);
     const FileDialogRequest request = services.fileDialogs.constFirst();
     QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
     QCOMPARE(request.title, u"Save your Results file"_s);
@@ -59,8 +60,8 @@ void TestFileDialogs::saveDialogStartsInTheWorkingDirectory()
 void TestFileDialogs::cancelShowsItsMessage()
 {
     FakeServices services;
-    QCOMPARE(AskOpenFileName(services, SeekFile), std::nullopt);
-    QCOMPARE(AskSaveFileName(services, SeekFile), std::nullopt);
+    QCOMPARE(AskOpenFileName(services, SeekFileKind), std::nullopt);
+    QCOMPARE(AskSaveFileName(services, SeekFileKind), std::nullopt);
     QCOMPARE(services.messageTexts(),
              (QStringList{u"Open file was cancelled"_s, u"Save file was cancelled"_s}));
     QCOMPARE(services.messages.constFirst().title, u"Quenby"_s);
@@ -107,5 +108,25 @@ void TestFileDialogs::savedMessageNamesThePath()
     QCOMPARE(services.messageTexts(), QStringList{u"File save : /tmp/out.csv"_s});
 }
 
-QTEST_GUILESS_MAIN(TestFileDialogs)
+// The dialog the program shows lists the filter by its name only, as "Text file".
+void TestFileDialogs::realDialogShowsTheFilterByName()
+{
+    QtServices services;
+    bool hidden = false;
+    QString filter;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        hidden = dialog->testOption(QFileDialog::HideNameFilterDetails);
+        filter = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    QCOMPARE(services.askFileName({FileDialogRequest::Mode::Open, u"Open your file"_s,
+                                   u"Text file (*.txt)"_s, QDir::tempPath()}),
+             std::nullopt);
+    QVERIFY(hidden);
+    QCOMPARE(filter, u"Text file"_s);
+}
+
+QTEST_MAIN(TestFileDialogs)
 #include "tst_file_dialogs.moc"

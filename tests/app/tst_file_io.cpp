@@ -3,12 +3,15 @@
 #include "core/common/line_ends.h"
 #include "core/common/text_decoding.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(ReadOutcome)
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +29,13 @@ private slots:
 
     void readWholeFile();
     void readMissingFileFails();
+    void readToEnd_data();
+    void readToEnd();
     void saveCreatesAndReplaces();
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
     void writeProtectedFolderIsAccessDenied();
+    void writableFileInWriteProtectedFolderIsSaved();
 
 private:
     static QByteArray contentOf(const QString &path);
@@ -118,6 +124,34 @@ void TestFileIo::readMissingFileFails()
     }
 }
 
+// A file that ends before the size it had when opened was shortened while it was read.
+void TestFileIo::readToEnd_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("expectedSize");
+    QTest::addColumn<ReadOutcome>("outcome");
+    const QByteArray blocks(9 << 20, 'x'); // more than one block
+    QTest::newRow("whole file") << blocks << qint64(blocks.size()) << ReadOutcome::Whole;
+    QTest::newRow("stream") << blocks << qint64(-1) << ReadOutcome::Whole;
+    QTest::newRow("empty file") << QByteArray() << qint64(0) << ReadOutcome::Whole;
+    QTest::newRow("shortened") << blocks << qint64(blocks.size() + 1) << ReadOutcome::Shortened;
+}
+
+void TestFileIo::readToEnd()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, expectedSize);
+    QFETCH(ReadOutcome, outcome);
+    QBuffer device(&content);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    QList<qint64> progress;
+    QCOMPARE(ReadToEnd(device, expectedSize, bytes, [&](qint64 read) { progress.append(read); }),
+             outcome);
+    QCOMPARE(bytes, content);
+    QCOMPARE(progress.isEmpty() ? 0 : progress.back(), content.size());
+}
+
 void TestFileIo::saveCreatesAndReplaces()
 {
     QTemporaryDir folder;
@@ -177,6 +211,24 @@ void TestFileIo::writeProtectedFolderIsAccessDenied()
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     QCOMPARE(WriteFileAtomically(folder.filePath(u"new.txt"_s), "x"), SaveFailure::AccessDenied);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The folder refuses the temporary file; the file itself is writable, so it is written in place.
+void TestFileIo::writableFileInWriteProtectedFolderIsSaved()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into write-protected folders");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"old.txt"_s);
+    writeFile(path, "old text");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const std::optional<SaveFailure> failure = WriteFileAtomically(path, "new");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(failure, std::nullopt);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "new"_ba);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"old.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(TestFileIo)

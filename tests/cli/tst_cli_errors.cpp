@@ -22,6 +22,7 @@ private slots:
     void failedRunKeepsTheOutputFile();
     void outputFileGetsTheWholeResult();
     void standardInputReadsAsAFile();
+    void doubleDashEndsTheOptions();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -139,6 +140,13 @@ void TestCliErrors::standardInputReadsAsAFile()
     // "-" in a list of files; the joined text counts every file once.
     QCOMPARE(RunCli({u"words"_s, u"--format"_s, u"tsv"_s, u"-"_s, u"text.txt"_s}, "cat dog").out,
              "\t\t\t\r\nTHE\t3\t50.0000\t1\r\ncat\t2\t33.3333\t2\r\ndog\t1\t16.6667\t3\r\n");
+}
+
+void TestCliErrors::doubleDashEndsTheOptions()
+{
+    const CliRun run = RunCli({u"replace"_s, u"--"_s, u"--help"_s, u"word"_s}, "a --help b");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "a word b\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestCliErrors)

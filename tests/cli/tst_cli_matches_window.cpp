@@ -254,6 +254,9 @@ void TestCliMatchesWindow::replacedTextMatches_data()
     QTest::newRow("non-ASCII") << text << u"café"_s << u"tea"_s;
     QTest::newRow("same word") << text << u"the"_s << u"the"_s;
     QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s;
+    // The text ends at the NUL without a line end; only a rebuild ends its last line.
+    QTest::newRow("cut at a NUL") << "the cat\0the rest"_ba << u"the"_s << u"a"_s;
+    QTest::newRow("cut at a NUL, same word") << "the cat\0the rest"_ba << u"the"_s << u"the"_s;
 }
 
 void TestCliMatchesWindow::replacedTextMatches()

@@ -101,6 +101,8 @@ void TestReplaceInLine::rebuildsEveryLineOfText_data()
     QTest::newRow("empty lines stay") << u"cat\n\nno\n\n"_s << u"dog\n\nno\n\n"_s;
     QTest::newRow("only a line break") << u"\n"_s << u"\n"_s;
     QTest::newRow("each line starts afresh") << u"cat-\ncat"_s << u"cat-\ndog\n"_s;
+    QTest::newRow("leading byte-order mark stays") << u"\uFEFFno word\n"_s << u"\uFEFFno word\n"_s;
+    QTest::newRow("byte-order mark before the word") << u"\uFEFFcat\n"_s << u"\uFEFFcat\n"_s;
 }
 
 void TestReplaceInLine::rebuildsEveryLineOfText()

@@ -38,6 +38,7 @@ private slots:
     void pasteAtTheCaretOrOverTheSelection_data();
     void pasteAtTheCaretOrOverTheSelection();
     void pasteWithoutTextDoesNothing();
+    void pasteCutsTheTextAtANul();
     void clearEmptiesTextPathAndStatus();
     void saveWritesTheExactBytes();
     void openedFileSavesWithCrLf();
@@ -216,6 +217,19 @@ void TestTextCommands::pasteWithoutTextDoesNothing()
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
     QVERIFY(m_form->Memo1->textCursor().hasSelection());
     QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+// The text area cannot hold a NUL: a pasted text ends before it, and the user is told.
+void TestTextCommands::pasteCutsTheTextAtANul()
+{
+    m_form->Memo1->setPlainText(u"one two"_s);
+    QTextCursor cursor = m_form->Memo1->textCursor();
+    cursor.setPosition(3);
+    m_form->Memo1->setTextCursor(cursor);
+    m_services->clipboard = u"A\0B"_s;
+    click("Button11");
+    QCOMPARE(text(), u"oneA two"_s);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
 }
 
 void TestTextCommands::clearEmptiesTextPathAndStatus()

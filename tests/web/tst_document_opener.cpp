@@ -20,11 +20,13 @@ private slots:
     void typeWithoutViewerOpensNothing();
     void registeredViewerOpensTheDocument_data();
     void registeredViewerOpensTheDocument();
+    void slowQueryCountsAsNoViewer();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray read(const QString &file);
     void writeScript(const QString &name, const QByteArray &body);
+    void writeFile(const QString &name, const QByteArray &content);
     QString helpFile();
 
     QTemporaryDir m_dir;
@@ -45,6 +47,13 @@ void TestDocumentOpener::writeScript(const QString &name, const QByteArray &body
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+void TestDocumentOpener::writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 QString TestDocumentOpener::helpFile()
 {
     const QString file = path(u"Quenby Help.chm"_s);
@@ -59,9 +68,10 @@ void TestDocumentOpener::initTestCase()
     QVERIFY(m_dir.isValid());
     const QByteArray dir = QFile::encodeName(m_dir.path());
     // xdg-mime logs its question and answers with the viewer the file "viewers" names for the
-    // type, in lines "type viewer".
+    // type, in lines "type viewer", after the seconds the file "delay" holds, if any.
     writeScript(u"xdg-mime"_s,
-                "echo \"$@\" >> '" + dir + "/mime.log'\ngrep \"^$3 \" '" + dir
+                "echo \"$@\" >> '" + dir + "/mime.log'\n[ -f '" + dir + "/delay' ] && sleep $(cat '"
+                    + dir + "/delay')\ngrep \"^$3 \" '" + dir
                     + "/viewers' 2>/dev/null | cut -d' ' -f2\nexit 0\n");
     writeScript(u"xdg-open"_s, "echo \"$@\" >> '" + dir + "/open.log'\n");
     qputenv("PATH", dir + ":/usr/bin:/bin");
@@ -69,7 +79,7 @@ void TestDocumentOpener::initTestCase()
 
 void TestDocumentOpener::init()
 {
-    for (const QString &name : {u"mime.log"_s, u"open.log"_s, u"viewers"_s})
+    for (const QString &name : {u"mime.log"_s, u"open.log"_s, u"viewers"_s, u"delay"_s})
         QFile::remove(path(name));
 }
 
@@ -97,15 +107,22 @@ void TestDocumentOpener::registeredViewerOpensTheDocument_data()
 void TestDocumentOpener::registeredViewerOpensTheDocument()
 {
     QFETCH(QByteArray, registeredType);
-    QFile viewers(path(u"viewers"_s));
-    QVERIFY(viewers.open(QIODevice::WriteOnly));
-    viewers.write(registeredType + " chm-viewer.desktop\n");
-    viewers.close();
+    writeFile(u"viewers"_s, registeredType + " chm-viewer.desktop\n");
 
     const QString file = helpFile();
     QVERIFY(OpenWithRegisteredViewer(file));
     QTRY_VERIFY(QFile::exists(path(u"open.log"_s)));
     QTRY_VERIFY(read(path(u"open.log"_s)).contains(QFile::encodeName(file)));
+}
+
+// The window waits for the desktop's answer only briefly: a viewer named too late is not used.
+void TestDocumentOpener::slowQueryCountsAsNoViewer()
+{
+    writeFile(u"viewers"_s, "application/vnd.ms-htmlhelp chm-viewer.desktop\n");
+    writeFile(u"delay"_s, "3\n");
+    QVERIFY(!OpenWithRegisteredViewer(helpFile()));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(path(u"open.log"_s)));
 }
 
 QTEST_MAIN(TestDocumentOpener)

@@ -43,6 +43,8 @@ private slots:
     void nothingPassingEmptiesTableAndSetsStatus();
     void invalidLengthStopsBeforeTheRun_data();
     void invalidLengthStopsBeforeTheRun();
+    void unusedBoundsAreNotRead_data();
+    void unusedBoundsAreNotRead();
     void emptySeekListIsReported_data();
     void emptySeekListIsReported();
     void seekModeListsSeekWordsOnly();
@@ -212,6 +214,32 @@ void TestWordListRun::invalidLengthStopsBeforeTheRun()
     QVERIFY(!m_form->Button7->isVisible());
     QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
     QCOMPARE(m_form->Panel1->text(), QString());
+}
+
+// A bound is read only by a run that uses it: not with the length filter off, and not when an
+// empty text ends the run first.
+void TestWordListRun::unusedBoundsAreNotRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lengthFilter");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("length filter off") << u"a bb a"_s << false << u"space separated words: 3"_s;
+    QTest::newRow("empty text") << QString() << true << QString();
+}
+
+void TestWordListRun::unusedBoundsAreNotRead()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, lengthFilter);
+    QFETCH(QString, status);
+
+    setText(text);
+    m_form->TabSheet3->CheckBox1->setChecked(lengthFilter);
+    m_form->TabSheet3->ComboBox1->setCurrentText(u"x"_s);
+    m_form->TabSheet3->ComboBox2->setCurrentText(u"y"_s);
+    clickList();
+    QVERIFY(m_services->errorBoxes.isEmpty());
+    QCOMPARE(m_form->Panel1->text(), status);
 }
 
 void TestWordListRun::emptySeekListIsReported_data()

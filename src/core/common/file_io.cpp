@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
 
 namespace {
@@ -42,12 +43,39 @@ QByteArray ReadWholeFile(const QString &path)
     return bytes;
 }
 
+ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
+                      const std::function<void(qint64 read)> &progress)
+{
+    constexpr qint64 BlockBytes = 4 << 20;
+    bytes.clear();
+    if (expectedSize > 0)
+        bytes.reserve(expectedSize + BlockBytes); // room for the read that finds the end
+    qint64 total = 0;
+    for (;;) {
+        bytes.resize(total + BlockBytes);
+        const qint64 read = device.read(bytes.data() + total, BlockBytes);
+        if (read < 0) {
+            bytes.clear();
+            return ReadOutcome::Failed;
+        }
+        total += read;
+        bytes.truncate(total);
+        if (read == 0)
+            break;
+        progress(total);
+    }
+    return expectedSize >= 0 && total < expectedSize ? ReadOutcome::Shortened : ReadOutcome::Whole;
+}
+
 std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
     const QFileInfo target(path);
     if (target.exists() && writeProtected(target))
         return SaveFailure::AccessDenied;
     QSaveFile file(path);
+    // Where the folder refuses the temporary file but the file itself may be written, the file
+    // is written in place: the only way to save there, though not proof against a failure midway.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return failureFor(target);
     // An uncommitted save file removes its temporary file when it goes. The bytes are flushed

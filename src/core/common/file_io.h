@@ -4,10 +4,25 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 // The whole content of a file; throws «Unable to open file "path"» when it cannot be read.
 QByteArray ReadWholeFile(const QString &path);
+
+enum class ReadOutcome {
+    Whole,     // everything up to the end
+    Failed,    // the device reported an error (see its errorString())
+    Shortened, // the file ended before the size it had when it was opened
+};
+
+// Reads an open device to its end into bytes, in blocks, calling progress with the number of
+// bytes read so far after each. expectedSize is the size of a file when it was opened, or -1 for
+// a stream: a file that ends sooner was shortened by another program while it was read.
+ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
+                      const std::function<void(qint64 read)> &progress);
 
 enum class SaveFailure {
     AccessDenied,  // the file, or its folder, is write-protected
@@ -16,8 +31,10 @@ enum class SaveFailure {
 };
 
 // Writes the bytes to a temporary file beside the target and renames it over the target, so a
-// failure never leaves a half-written file and an existing file stays as it was. A file without
-// any write permission is refused as write-protected, also for a user who could override that.
+// failure never leaves a half-written file and an existing file stays as it was. Only where the
+// folder refuses a new file and the existing file is writable is the file written in place. A
+// file without any write permission is refused as write-protected, also for a user who could
+// override that.
 std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes);
 
 // The same; a failure throws «Unable to create file "path"».

@@ -1,5 +1,7 @@
 #include "core/text/replace_in_line.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 bool IsReplaceBoundary(char byte)
@@ -94,5 +96,7 @@ QString ReplaceWholeWords(const QString &text, const QString &word, const QStrin
         out.append('\n');
         start = end + 1;
     }
-    return QString::fromUtf8(out);
+    // QString::fromUtf8 would drop a byte-order mark at the start of the text; it is text here.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(out);
 }

@@ -12,12 +12,14 @@ QFont ArialFont(int pixelSize, bool bold)
     return font;
 }
 
-void SetBackground(QWidget *control, const QColor &colour)
+void SetColours(QWidget *control, const QColor &background, const QColor &text)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -36,5 +37,7 @@ Control *SmallControl(QWidget *parent, const char *name, const QRect &geometry, 
 // Sets the keyboard focus order of controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget *> controls);
 
-// Colours given as #RRGGBB applied to a control's window or base role.
-void SetBackground(QWidget *control, const QColor &colour);
+// Fixes a control's colours: the background of its window, base and button roles, and with it
+// the colour of its text, so that a desktop theme of other colours (a dark one) cannot put its
+// own text colour on the fixed background.
+void SetColours(QWidget *control, const QColor &background, const QColor &text = Qt::black);

@@ -89,10 +89,10 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdi
     ListBox2 = SmallControl<QListWidget>(this, "ListBox2", {212, 72, 163, 385});
     ListBox2->setAccessibleName(u"Letter frequency"_s);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetBackground(ListBox2, ListBox2->palette().color(QPalette::ToolTipBase));
-    QPalette text = ListBox2->palette();
-    text.setColor(QPalette::Text, Qt::black);
-    ListBox2->setPalette(text);
+    // The desktop's information-tip colours: black on pale yellow in the usual light scheme, and
+    // still readable under a dark theme, whose tips are light on dark.
+    const QPalette theme = ListBox2->palette();
+    SetColours(ListBox2, theme.color(QPalette::ToolTipBase), theme.color(QPalette::ToolTipText));
 
     createClassBoxes();
 

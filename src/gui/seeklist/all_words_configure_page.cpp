@@ -114,9 +114,11 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
 WordListOptions AllWordsConfigurePage::options() const
 {
     WordListOptions options;
-    options.minimumLength = ParseDecimalInteger(ComboBox1->currentText());
-    options.maximumLength = ParseDecimalInteger(ComboBox2->currentText());
     options.lengthFilter = CheckBox1->isChecked();
+    if (options.lengthFilter) {
+        options.minimumLength = ParseDecimalInteger(ComboBox1->currentText());
+        options.maximumLength = ParseDecimalInteger(ComboBox2->currentText());
+    }
     options.vowelFilter = CheckBox3->isChecked();
     options.ignoreNumbers = CheckBox6->isChecked();
     return options;

@@ -19,8 +19,9 @@ class AllWordsConfigurePage : public QWidget
 public:
     explicit AllWordsConfigurePage(Services &services, QWidget *parent = nullptr);
 
-    // The settings as the controls hold them now. The minimum length is read first, then the
-    // maximum; a text that is not a whole number throws the invalid integer error.
+    // The settings as the controls hold them now. The bounds are read only when the length
+    // filter is on, the minimum first; a text that is not a whole number throws the invalid
+    // integer error.
     WordListOptions options() const;
 
     // Runs on every change of "List only words with", by a click or by code.

@@ -33,10 +33,17 @@ void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
 
 void PasteClipboardText(Services &services, QPlainTextEdit &memo)
 {
-    if (const std::optional<QString> text = services.clipboardText()) {
-        PrepareWrapForInsert(memo, *text);
-        memo.insertPlainText(*text);
-    }
+    std::optional<QString> text = services.clipboardText();
+    if (!text)
+        return;
+    // The text area cannot hold a NUL: the text ends before it, as an opened file does.
+    const qsizetype nul = text->indexOf(QChar(0));
+    if (nul >= 0)
+        text->truncate(nul);
+    PrepareWrapForInsert(memo, *text);
+    memo.insertPlainText(*text);
+    if (nul >= 0)
+        services.showPlainMessage(u"invalid characters in text"_s);
 }
 
 void SaveTextAs(Services &services, const QPlainTextEdit &memo)

@@ -11,7 +11,8 @@ class Services;
 void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox);
 
 // Inserts the clipboard's text at the caret, over the selection if there is one; nothing
-// happens when the clipboard holds no text.
+// happens when the clipboard holds no text. A text with a NUL is cut before it, and the user is
+// told "invalid characters in text".
 void PasteClipboardText(Services &services, QPlainTextEdit &memo);
 
 // Asks for a file name and writes the text area's text to it.

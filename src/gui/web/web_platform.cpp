@@ -2,6 +2,7 @@
 
 #include "core/web/default_route.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -62,13 +63,14 @@ std::optional<bool> RoutingTableAnswer()
     return false;
 }
 
-// Whether the desktop names a program for the MIME type. xdg-mime prints the program's desktop
-// entry, or nothing when there is none; it is started without a shell.
-bool ViewerRegistered(const QString &mimeType)
+// Whether the desktop names a program for the MIME type, answered before the deadline.
+// xdg-mime prints the program's desktop entry, or nothing when there is none; it is started
+// without a shell. A query that does not answer in time counts as no program.
+bool ViewerRegistered(const QString &mimeType, const QDeadlineTimer &deadline)
 {
     QProcess query;
     query.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType});
-    if (!query.waitForFinished(5000)) {
+    if (!query.waitForFinished(int(deadline.remainingTime()))) {
         query.kill();
         query.waitForFinished();
         return false;
@@ -100,7 +102,11 @@ bool OpenWithRegisteredViewer(const QString &path)
     // compiled help).
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
     const QStringList names = QStringList{type.name()} + type.aliases();
-    if (std::none_of(names.cbegin(), names.cend(), ViewerRegistered))
+    // The window waits for the answer: all questions together get half a second, after which
+    // the document counts as having no viewer.
+    const QDeadlineTimer deadline(std::chrono::milliseconds(500));
+    if (std::none_of(names.cbegin(), names.cend(),
+                     [&](const QString &name) { return ViewerRegistered(name, deadline); }))
         return false;
     // xdg-open starts the registered program; as a separate process, it is not waited for.
     return QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});

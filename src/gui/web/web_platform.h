@@ -14,8 +14,8 @@ bool InternetConnected();
 void OpenInBrowser(const QString &address);
 
 // Opens a local file with the program the desktop registers for its type (found through the
-// shared MIME database and `xdg-mime query default`), started by xdg-open as a separate program
-// without a shell. False when the file is missing, no program is registered for its type or
-// xdg-open cannot start: xdg-open itself starts whether or not a viewer exists and fails out of
-// sight, so its start alone cannot tell.
+// shared MIME database and `xdg-mime query default`, which gets half a second in all), started
+// by xdg-open as a separate program without a shell. False when the file is missing, no program is
+// registered for its type or xdg-open cannot start: xdg-open itself starts whether or not a viewer
+// exists and fails out of sight, so its start alone cannot tell.
 bool OpenWithRegisteredViewer(const QString &path);

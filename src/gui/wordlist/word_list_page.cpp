@@ -56,7 +56,7 @@ WordListPage::WordListPage(Services &services, QWidget *parent)
     RadioButton1
         = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton1", {10, 19, 80, 20}, u"All words"_s);
     Button16 = PlaceControl<QPushButton>(RadioGroup1, "Button16", {96, 18, 80, 22}, u"Configure"_s);
-    SetBackground(Button16, QColor(0xFF, 0xFF, 0xB3));
+    SetColours(Button16, QColor(0xFF, 0xFF, 0xB3));
     RadioButton2 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton2", {202, 19, 80, 20},
                                               u"Seek List"_s);
     Button18
@@ -110,6 +110,7 @@ void WordListPage::createResultsView()
     QPalette palette = StringGrid1->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE9));
+    palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
     StringGrid1->setPalette(palette);
 
     StringGrid1->verticalHeader()->hide();
@@ -121,7 +122,8 @@ void WordListPage::createResultsView()
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; padding: 2px 4px;"
+    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; color: black;"
+                          " padding: 2px 4px;"
                           " border: none; border-right: 1px solid #A9BCAB;"
                           " border-bottom: 1px solid #A9BCAB; }"_s);
     const int widths[ResultsGrid::ColumnCount] = {121, 98, 70, 72};

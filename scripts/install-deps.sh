@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
+  libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers
   xvfb xauth
   libbenchmark-dev
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin

@@ -2,6 +2,8 @@
 
 #include "cli/progress_line.h"
 #include "core/common/file_io.h"
+#include "core/documents/document_kind.h"
+#include "core/documents/opened_file.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 
@@ -52,15 +54,40 @@ InputBytes::InputBytes(const QString &name, ProgressLine &progress)
     }
 }
 
+namespace {
+
+// An input decoded as "Open" decodes a file: a document's text, or the text file's text.
+QString OpenedText(const QString &name, ProgressLine &progress)
+{
+    const InputBytes input(name, progress);
+    try {
+        return TextAreaText(DecodeOpenedBytes(input.bytes()).text);
+    } catch (const DocumentError &error) {
+        fail(name, error.reason());
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input)
+{
+    try {
+        if (DetectDocumentKind(input.bytes()) == DocumentKind::PlainText)
+            return std::nullopt;
+        return DecodeOpenedBytes(input.bytes()).text.toUtf8();
+    } catch (const DocumentError &error) {
+        fail(name, error.reason());
+    }
+}
+
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress)
 {
     // One file is exactly the text "Open" puts into the text area: a text cut at a NUL keeps
     // its missing line end.
     if (names.size() == 1)
-        return TextAreaText(DecodeTextFile(InputBytes(names.front(), progress).bytes()).text);
+        return OpenedText(names.front(), progress);
     QString joined;
     for (const QString &name : names)
-        AppendFileText(joined,
-                       TextAreaText(DecodeTextFile(InputBytes(name, progress).bytes()).text));
+        AppendFileText(joined, OpenedText(name, progress));
     return joined;
 }

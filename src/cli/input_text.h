@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ProgressLine;
 
 // An input that cannot be read: the name the user gave and why.
@@ -32,6 +34,11 @@ public:
 private:
     QByteArray m_bytes;
 };
+
+// An input's text as UTF-8 when the input is a document (core/documents/document_kind.h), so that
+// the word count reads the document's text; nothing for a text file, whose own bytes are read.
+// Throws InputError with the reason for a document that cannot be read.
+std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input);
 
 // The inputs decoded as the window's "Open" decodes a file. One input is the text "Open" puts
 // into the text area; several are joined, each ended by a line break.

@@ -46,7 +46,8 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
     for (const QString &name : request.inputs) {
         const InputBytes input(name, progress);
         progress.show(u"counting "_s + InputDisplayName(name), input.bytes().size());
-        count.addFile(input.bytes());
+        const std::optional<QByteArray> document = DocumentTextBytes(name, input);
+        count.addFile(document ? QByteArrayView(*document) : input.bytes());
     }
     progress.clear();
 

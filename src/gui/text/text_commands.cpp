@@ -1,7 +1,7 @@
 #include "gui/text/text_commands.h"
 
 #include "core/common/file_io.h"
-#include "core/text/text_file.h"
+#include "core/documents/opened_file.h"
 #include "gui/kit/busy_cursor.h"
 #include "gui/kit/file_dialogs.h"
 #include "gui/kit/services.h"
@@ -21,7 +21,7 @@ void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
     {
         // The file is read before anything changes; its text goes into the area in one step.
         const BusyCursor busy;
-        const TextFileContent content = ReadTextFile(*path);
+        const TextFileContent content = ReadOpenedFile(*path);
         invalidCharacters = content.text.isEmpty() || content.cutAtNul;
         SetTextAreaContent(memo, content.text);
     }

@@ -1,0 +1,9 @@
+#include "core/documents/readers.h"
+
+using namespace Qt::StringLiterals;
+
+// Not read yet: the reader comes with its library.
+QString EpubText(QByteArrayView, const OpenProgress &)
+{
+    throw DocumentError(u"this kind of document is not read yet"_s);
+}

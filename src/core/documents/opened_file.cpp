@@ -1,0 +1,56 @@
+#include "core/documents/opened_file.h"
+
+#include "core/common/command_error.h"
+#include "core/common/file_io.h"
+#include "core/documents/document_kind.h"
+#include "core/documents/document_text.h"
+#include "core/documents/html_text.h"
+#include "core/documents/readers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress)
+{
+    switch (DetectDocumentKind(bytes)) {
+    case DocumentKind::PlainText:
+        return DecodeTextFile(bytes);
+    case DocumentKind::Docx:
+        return FinishDocumentText(DocxText(bytes, progress));
+    case DocumentKind::Odt:
+        return FinishDocumentText(OdtText(bytes, progress));
+    case DocumentKind::Epub:
+        return FinishDocumentText(EpubText(bytes, progress));
+    case DocumentKind::Pdf:
+        return FinishDocumentText(PdfText(bytes, progress));
+    case DocumentKind::Html:
+        return FinishDocumentText(HtmlText(bytes));
+    }
+    Q_UNREACHABLE();
+}
+
+TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw UnableToOpenFileError(path);
+    QByteArray bytes;
+    const qint64 size = file.isSequential() ? -1 : file.size();
+    bool stopped = false;
+    const ReadOutcome outcome = ReadToEnd(file, size, bytes, [&](qint64 read) {
+        if (progress && !stopped)
+            stopped = !progress(read, size);
+    });
+    if (stopped)
+        throw OpenCancelled{};
+    if (outcome != ReadOutcome::Whole)
+        throw UnableToOpenFileError(path);
+    file.close();
+    try {
+        return DecodeOpenedBytes(bytes, progress);
+    } catch (const DocumentError &error) {
+        throw CommandError(UnableToOpenFileError(path).text() + u": "_s + error.reason());
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/text/text_file.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// How far an open has come: done of total, in bytes read or in parts of a document extracted.
+// It returns false to stop the open, which then throws OpenCancelled.
+using OpenProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// Thrown when OpenProgress asked to stop.
+struct OpenCancelled
+{
+};
+
+// A document that cannot be read, with the short reason shown after «Unable to open file "path"»
+// (for example "the PDF is protected by a password").
+class DocumentError
+{
+public:
+    explicit DocumentError(QString reason)
+        : m_reason(std::move(reason))
+    {
+    }
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// A file's content as "Open" puts it into the text area. A document, recognised by its content
+// (document_kind.h), gives its text as document_text.h describes it; any other content is a text
+// file and is decoded by DecodeTextFile, unchanged. Throws DocumentError and OpenCancelled.
+TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {});
+
+// Reads a file and decodes it as DecodeOpenedBytes does. Throws CommandError «Unable to open
+// file "path"», followed by ": reason" for a document that cannot be read, and OpenCancelled.
+TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress = {});

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/documents/opened_file.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// The text of each kind of document, before FinishDocumentText. Each throws DocumentError with
+// a short reason for a document it cannot read, and calls progress (which may be empty) as it
+// goes through the document's parts or pages.
+QString DocxText(QByteArrayView bytes, const OpenProgress &progress);
+QString OdtText(QByteArrayView bytes, const OpenProgress &progress);
+QString EpubText(QByteArrayView bytes, const OpenProgress &progress);
+QString PdfText(QByteArrayView bytes, const OpenProgress &progress);

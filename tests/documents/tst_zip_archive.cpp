@@ -87,16 +87,14 @@ void TestZipArchive::refusesDamagedContainers()
 
 void TestZipArchive::refusesZipBomb()
 {
-    // A .docx whose main part decompresses to one byte over the limit of a part, from about
-    // half a megabyte.
-    QList<ZipEntry> entries = DocxEntries({});
-    entries.removeIf([](const ZipEntry &entry) { return entry.name == u"word/document.xml"; });
-    const QByteArray bomb
-        = ZipBytes(entries, u"word/document.xml"_s, DocumentLimits::maxPartBytes + 1);
+    // An OpenDocument container whose mimetype entry decompresses to one byte over the limit of
+    // a part, from about half a megabyte. (A bomb in an XML part stops sooner: its zeros are
+    // no XML.)
+    const QByteArray bomb = ZipBytes({}, u"mimetype"_s, DocumentLimits::maxPartBytes + 1);
     QCOMPARE_LT(bomb.size(), 4 << 20);
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"bomb.docx"_s);
+    const QString path = folder.filePath(u"bomb.odt"_s);
     QVERIFY(WriteFileBytes(path, bomb));
     try {
         ReadOpenedFile(path);

@@ -162,11 +162,13 @@ void DocumentLines::deliver(const QString &line)
             return;
         }
         if (frame->kind == Kind::Aside) {
-            m_asides += line + u'\n';
+            m_asides += line;
+            m_asides += u'\n';
             return;
         }
     }
-    m_body += line + u'\n';
+    m_body += line;
+    m_body += u'\n';
 }
 
 QString DocumentLines::text()

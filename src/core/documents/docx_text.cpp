@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr QStringView markupCompatibilityNamespace
+    = u"http://schemas.openxmlformats.org/markup-compatibility/2006";
+
 bool IsWordprocessingMl(QStringView uri)
 {
     return uri == u"http://schemas.openxmlformats.org/wordprocessingml/2006/main"
@@ -36,34 +39,44 @@ bool IsSeparatorNote(QStringView type)
 }
 
 // Adds the paragraphs and tables of one story (the body, or the notes of a notes part).
-void ReadStory(const QByteArray &part, DocumentLines &lines)
+void ReadStory(ZipArchive &archive, const QString &part, DocumentLines &lines)
 {
-    QXmlStreamReader xml(part);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
-            continue;
-        // Of markup that comes in alternatives, the first choice: the fallback repeats it.
-        if (token == QXmlStreamReader::StartElement && xml.name() == u"Fallback"
-            && xml.namespaceUri()
-                == u"http://schemas.openxmlformats.org/markup-compatibility/2006") {
-            xml.skipCurrentElement();
-            continue;
+    int hidden = 0; // how deep inside an element that is left out
+    bool inText = false;
+    ReadXmlEntry(archive, part, [&](const QXmlStreamReader &xml) {
+        const QXmlStreamReader::TokenType token = xml.tokenType();
+        if (token == QXmlStreamReader::Characters) {
+            if (inText && hidden == 0)
+                lines.addText(xml.text());
+            return;
         }
-        if (!IsWordprocessingMl(xml.namespaceUri()))
-            continue;
+        if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+            return;
+        if (hidden > 0) {
+            hidden += token == QXmlStreamReader::StartElement ? 1 : -1;
+            return;
+        }
         const QStringView name = xml.name();
+        if (!IsWordprocessingMl(xml.namespaceUri())) {
+            // Of markup that comes in alternatives, the first choice: the fallback repeats it.
+            if (token == QXmlStreamReader::StartElement && name == u"Fallback"
+                && xml.namespaceUri() == markupCompatibilityNamespace)
+                hidden = 1;
+            return;
+        }
         if (token == QXmlStreamReader::EndElement) {
-            if (name == u"p")
+            if (name == u"t")
+                inText = false;
+            else if (name == u"p")
                 lines.endParagraph();
             else if (name == u"tc")
                 lines.endCell();
             else if (name == u"tr")
                 lines.endRow();
-            continue;
+            return;
         }
         if (name == u"t") {
-            lines.addText(xml.readElementText(QXmlStreamReader::SkipChildElements));
+            inText = true;
         } else if (name == u"p") {
             lines.beginParagraph();
         } else if (name == u"tab" || name == u"ptab") {
@@ -77,15 +90,13 @@ void ReadStory(const QByteArray &part, DocumentLines &lines)
         } else if (name == u"tr") {
             lines.beginRow();
         } else if (IsHidden(name)) {
-            xml.skipCurrentElement();
+            hidden = 1;
         } else if ((name == u"footnote" || name == u"endnote")
                    && IsSeparatorNote(
                        xml.attributes().value(xml.namespaceUri().toString(), u"type"_s))) {
-            xml.skipCurrentElement();
+            hidden = 1;
         }
-    }
-    if (xml.hasError())
-        throw DamagedDocument();
+    });
 }
 
 } // namespace
@@ -110,7 +121,7 @@ QString DocxText(QByteArrayView bytes, const OpenProgress &progress)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (progress && !progress(i, parts.size()))
             throw OpenCancelled{};
-        ReadStory(archive.read(parts[i]), lines);
+        ReadStory(archive, parts[i], lines);
     }
     if (progress && !progress(parts.size(), parts.size()))
         throw OpenCancelled{};

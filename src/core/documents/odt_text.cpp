@@ -61,19 +61,102 @@ bool ContentIsEncrypted(ZipArchive &archive)
 {
     if (!archive.contains(u"META-INF/manifest.xml"))
         return false;
-    QXmlStreamReader xml(archive.read(u"META-INF/manifest.xml"));
     bool inContentEntry = false;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token != QXmlStreamReader::StartElement || xml.namespaceUri() != manifestNamespace)
-            continue;
+    bool encrypted = false;
+    ReadXmlEntry(archive, u"META-INF/manifest.xml", [&](const QXmlStreamReader &xml) {
+        if (!xml.isStartElement() || xml.namespaceUri() != manifestNamespace)
+            return;
         if (xml.name() == u"file-entry")
             inContentEntry = xml.attributes().value(manifestNamespace.toString(), u"full-path"_s)
                 == u"content.xml";
         else if (xml.name() == u"encryption-data" && inContentEntry)
-            return true;
-    }
-    return false; // a damaged manifest leaves the decision to content.xml
+            encrypted = true;
+    });
+    return encrypted;
+}
+
+// Adds the paragraphs and tables of content.xml.
+void ReadContent(ZipArchive &archive, DocumentLines &lines)
+{
+    int hidden = 0; // how deep inside an element that is left out
+    // For each open element: whether character data in it is text of a paragraph.
+    std::vector<bool> holdsText;
+    ReadXmlEntry(archive, u"content.xml", [&](const QXmlStreamReader &xml) {
+        switch (xml.tokenType()) {
+        case QXmlStreamReader::StartElement: {
+            if (hidden > 0) {
+                ++hidden;
+                return;
+            }
+            const QStringView ns = xml.namespaceUri();
+            const QStringView name = xml.name();
+            if (ns == textNamespace) {
+                if (name == u"p" || name == u"h") {
+                    lines.beginParagraph();
+                } else if (name == u"s") {
+                    const qsizetype count
+                        = xml.attributes().value(textNamespace.toString(), u"c"_s).toInt();
+                    lines.addText(QString(std::clamp<qsizetype>(count, 1, maxSpaces), u' '));
+                    hidden = 1;
+                } else if (name == u"tab") {
+                    lines.addTab();
+                    hidden = 1;
+                } else if (name == u"line-break") {
+                    lines.addLineBreak();
+                    hidden = 1;
+                } else if (name == u"note-body") {
+                    lines.beginAside();
+                } else if (IsHiddenText(name)) {
+                    hidden = 1;
+                }
+            } else if (ns == tableNamespace) {
+                if (name == u"table-row") {
+                    lines.beginRow();
+                } else if (name == u"table-cell") {
+                    lines.beginCell();
+                } else if (name == u"covered-table-cell") {
+                    lines.beginCell();
+                    lines.endCell();
+                    hidden = 1;
+                }
+            } else if (ns == officeNamespace
+                       && (name == u"annotation" || name == u"annotation-end")) {
+                hidden = 1;
+            }
+            if (hidden == 0)
+                holdsText.push_back(ns == textNamespace && !IsTextContainer(name));
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (hidden > 0) {
+                --hidden;
+                return;
+            }
+            if (!holdsText.empty())
+                holdsText.pop_back();
+            const QStringView ns = xml.namespaceUri();
+            const QStringView name = xml.name();
+            if (ns == textNamespace) {
+                if (name == u"p" || name == u"h")
+                    lines.endParagraph();
+                else if (name == u"note-body")
+                    lines.endAside();
+            } else if (ns == tableNamespace) {
+                if (name == u"table-row")
+                    lines.endRow();
+                else if (name == u"table-cell")
+                    lines.endCell();
+            }
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (hidden == 0 && !holdsText.empty() && holdsText.back())
+                lines.addCollapsingText(xml.text());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 } // namespace
@@ -94,84 +177,7 @@ QString OdtText(QByteArrayView bytes, const OpenProgress &progress)
         throw DamagedDocument();
 
     DocumentLines lines;
-    QXmlStreamReader xml(archive.read(u"content.xml"));
-    // For each open element: whether character data in it is text of a paragraph.
-    std::vector<bool> holdsText;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            const QStringView ns = xml.namespaceUri();
-            const QStringView name = xml.name();
-            if (ns == textNamespace) {
-                if (name == u"p" || name == u"h") {
-                    lines.beginParagraph();
-                } else if (name == u"s") {
-                    const qsizetype count
-                        = xml.attributes().value(textNamespace.toString(), u"c"_s).toInt();
-                    lines.addText(QString(std::clamp<qsizetype>(count, 1, maxSpaces), u' '));
-                    xml.skipCurrentElement();
-                    continue;
-                } else if (name == u"tab") {
-                    lines.addTab();
-                    xml.skipCurrentElement();
-                    continue;
-                } else if (name == u"line-break") {
-                    lines.addLineBreak();
-                    xml.skipCurrentElement();
-                    continue;
-                } else if (name == u"note-body") {
-                    lines.beginAside();
-                } else if (IsHiddenText(name)) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-            } else if (ns == tableNamespace) {
-                if (name == u"table-row") {
-                    lines.beginRow();
-                } else if (name == u"table-cell") {
-                    lines.beginCell();
-                } else if (name == u"covered-table-cell") {
-                    lines.beginCell();
-                    lines.endCell();
-                    xml.skipCurrentElement();
-                    continue;
-                }
-            } else if (ns == officeNamespace
-                       && (name == u"annotation" || name == u"annotation-end")) {
-                xml.skipCurrentElement();
-                continue;
-            }
-            holdsText.push_back(ns == textNamespace && !IsTextContainer(name));
-            break;
-        }
-        case QXmlStreamReader::EndElement: {
-            if (!holdsText.empty())
-                holdsText.pop_back();
-            const QStringView ns = xml.namespaceUri();
-            const QStringView name = xml.name();
-            if (ns == textNamespace) {
-                if (name == u"p" || name == u"h")
-                    lines.endParagraph();
-                else if (name == u"note-body")
-                    lines.endAside();
-            } else if (ns == tableNamespace) {
-                if (name == u"table-row")
-                    lines.endRow();
-                else if (name == u"table-cell")
-                    lines.endCell();
-            }
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!holdsText.empty() && holdsText.back())
-                lines.addCollapsingText(xml.text());
-            break;
-        default:
-            break;
-        }
-    }
-    if (xml.hasError())
-        throw DamagedDocument();
+    ReadContent(archive, lines);
     if (progress && !progress(1, 1))
         throw OpenCancelled{};
     return lines.text();

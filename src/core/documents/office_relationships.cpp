@@ -24,19 +24,14 @@ QString OfficeRelationshipTarget(ZipArchive &archive, const QString &sourcePart,
     const QString relationships = RelationshipsPart(sourcePart);
     if (!archive.contains(relationships))
         return {};
-    QXmlStreamReader xml(archive.read(relationships));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
-            continue;
+    QString found;
+    ReadXmlEntry(archive, relationships, [&](const QXmlStreamReader &xml) {
+        if (!found.isEmpty() || !xml.isStartElement() || xml.name() != u"Relationship")
+            return;
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (!attributes.value("Type"_L1).endsWith(typeSuffix)
-            || attributes.value("TargetMode"_L1) == u"External")
-            continue;
-        const QString target = PackagePath(sourcePart, attributes.value("Target"_L1));
-        if (!target.isEmpty())
-            return target;
-    }
-    if (xml.hasError())
-        throw DamagedDocument();
-    return {};
+        if (attributes.value("Type"_L1).endsWith(typeSuffix)
+            && attributes.value("TargetMode"_L1) != u"External")
+            found = PackagePath(sourcePart, attributes.value("Target"_L1));
+    });
+    return found;
 }

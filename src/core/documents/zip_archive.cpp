@@ -4,6 +4,7 @@
 #include "core/documents/opened_file.h"
 
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <zip.h>
 
@@ -56,7 +57,7 @@ bool ZipArchive::contains(QStringView name) const
     return locate(name) >= 0;
 }
 
-QByteArray ZipArchive::read(QStringView name)
+void ZipArchive::stream(QStringView name, const std::function<void(const QByteArray &)> &consume)
 {
     const qint64 index = locate(name);
     if (index < 0)
@@ -70,19 +71,14 @@ QByteArray ZipArchive::read(QStringView name)
         throw DamagedDocument();
     }
 
-    // The declared size only sizes the first allocation, and only up to a modest amount.
+    // The limits count what was decompressed; the sizes the container declares play no part.
     const qint64 limit
         = std::min(DocumentLimits::maxPartBytes, DocumentLimits::maxDocumentBytes - m_bytesRead);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    QByteArray content;
-    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) == 0
-        && (stat.valid & ZIP_STAT_SIZE))
-        content.reserve(qsizetype(std::min<zip_uint64_t>(stat.size, 64 << 20)) + 1);
-
-    constexpr qint64 chunk = 256 << 10;
+    qint64 entryBytes = 0;
+    constexpr qint64 chunkBytes = 256 << 10;
+    QByteArray chunk;
     for (;;) {
-        const qint64 room = limit - content.size();
+        const qint64 room = limit - entryBytes;
         if (room <= 0) {
             // At the limit: one byte more means the entry is over it.
             char probe;
@@ -93,18 +89,59 @@ QByteArray ZipArchive::read(QStringView name)
                 throw TooLargeDocument();
             break;
         }
-        const qsizetype before = content.size();
-        const qint64 want = std::min(chunk, room);
-        content.resize(before + qsizetype(want));
-        const zip_int64_t got = zip_fread(file.get(), content.data() + before, zip_uint64_t(want));
+        chunk.resize(qsizetype(std::min(chunkBytes, room)));
+        const zip_int64_t got = zip_fread(file.get(), chunk.data(), zip_uint64_t(chunk.size()));
         if (got < 0)
             throw DamagedDocument();
-        content.resize(before + qsizetype(got));
         if (got == 0)
             break;
+        chunk.resize(qsizetype(got));
+        entryBytes += got;
+        m_bytesRead += got;
+        consume(chunk);
     }
-    m_bytesRead += content.size();
+}
+
+QByteArray ZipArchive::read(QStringView name)
+{
+    QByteArray content;
+    // One allocation when the declared size is true; never more than the limit allows. The
+    // pages are only touched as the content arrives.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const qint64 index = locate(name);
+    if (index >= 0 && zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) == 0
+        && (stat.valid & ZIP_STAT_SIZE))
+        content.reserve(qsizetype(std::min<zip_uint64_t>(
+            stat.size,
+            zip_uint64_t(std::min(DocumentLimits::maxPartBytes,
+                                  DocumentLimits::maxDocumentBytes - m_bytesRead)))));
+    stream(name, [&](const QByteArray &chunk) { content += chunk; });
     return content;
+}
+
+void ReadXmlEntry(ZipArchive &archive, QStringView name,
+                  const std::function<void(const QXmlStreamReader &)> &onToken)
+{
+    QXmlStreamReader xml;
+    bool ended = false;
+    archive.stream(name, [&](const QByteArray &chunk) {
+        xml.addData(chunk);
+        // Tokens up to the end of the data so far; a token cut at the end comes whole with the
+        // next chunk.
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.tokenType() == QXmlStreamReader::Invalid)
+                break;
+            if (xml.tokenType() == QXmlStreamReader::EndDocument)
+                ended = true;
+            onToken(xml);
+        }
+        if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            throw DamagedDocument();
+    });
+    if (!ended)
+        throw DamagedDocument();
 }
 
 QString PackagePath(QStringView fromPart, QStringView href)

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class DocumentError;
+class QXmlStreamReader;
 struct zip;
 
 // The reasons a reader of a container gives for a document it refuses.
@@ -35,6 +38,11 @@ public:
     // DocumentLimits::maxPartBytes or all entries read so far beyond maxDocumentBytes.
     QByteArray read(QStringView name);
 
+    // The same content, in the order read, handed to consume in chunks as it is decompressed,
+    // so that it never needs to be held whole. Throws as read() does, at the chunk where the
+    // fault shows; consume may throw too.
+    void stream(QStringView name, const std::function<void(const QByteArray &chunk)> &consume);
+
 private:
     qint64 locate(QStringView name) const;
 
@@ -47,3 +55,11 @@ private:
 // and fromPart the entry name of the part it appears in ("" for the container's root). Empty
 // when the reference leads outside the container, such as a web address.
 QString PackagePath(QStringView fromPart, QStringView href);
+
+// Reads an entry as XML while it is decompressed: calls onToken with the reader on each token
+// in turn, from StartDocument to EndDocument. The reader must only be looked at, not moved on
+// (no readNext, readElementText or skipCurrentElement), and a run of text may come as several
+// Characters tokens. Throws DamagedDocument for XML that is not well-formed or ends early, and
+// whatever ZipArchive::read or onToken throws.
+void ReadXmlEntry(ZipArchive &archive, QStringView name,
+                  const std::function<void(const QXmlStreamReader &xml)> &onToken);

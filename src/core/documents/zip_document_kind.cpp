@@ -28,32 +28,27 @@ bool IsWordprocessingMainPart(QStringView contentType)
 // Whether [Content_Types].xml gives some part the type of a WordprocessingML main document.
 bool DeclaresWordprocessingDocument(ZipArchive &archive)
 {
-    QXmlStreamReader xml(archive.read(u"[Content_Types].xml"));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement
-            && (xml.name() == u"Override" || xml.name() == u"Default")
+    bool declares = false;
+    ReadXmlEntry(archive, u"[Content_Types].xml", [&](const QXmlStreamReader &xml) {
+        if (xml.isStartElement() && (xml.name() == u"Override" || xml.name() == u"Default")
             && IsWordprocessingMainPart(xml.attributes().value("ContentType"_L1)))
-            return true;
-    }
-    if (xml.hasError())
-        throw DamagedDocument();
-    return false;
+            declares = true;
+    });
+    return declares;
 }
 
 // The media type an OpenDocument manifest gives the whole package (its entry "/"), for a
 // package written without a `mimetype` entry.
 QByteArray ManifestMediaType(ZipArchive &archive)
 {
-    QXmlStreamReader xml(archive.read(u"META-INF/manifest.xml"));
     const QString ns = u"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"_s;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"file-entry"
+    QByteArray mediaType;
+    ReadXmlEntry(archive, u"META-INF/manifest.xml", [&](const QXmlStreamReader &xml) {
+        if (xml.isStartElement() && xml.name() == u"file-entry"
             && xml.attributes().value(ns, u"full-path"_s) == u"/")
-            return xml.attributes().value(ns, u"media-type"_s).toUtf8();
-    }
-    if (xml.hasError())
-        throw DamagedDocument();
-    return {};
+            mediaType = xml.attributes().value(ns, u"media-type"_s).toUtf8();
+    });
+    return mediaType;
 }
 
 } // namespace

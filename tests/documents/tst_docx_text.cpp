@@ -175,6 +175,20 @@ void TestDocxText::body_data()
                        + Paragraph("")},
                   {Paragraph(Run("last"))}})
         << u"outer\tn1 n2 n3\nlast\n"_s;
+
+    // Beyond the nesting the reader keeps apart, the text is the same.
+    QByteArray nested;
+    QString nestedText;
+    for (int level = 30; level >= 1; --level) {
+        const QByteArray a = "a" + QByteArray::number(level);
+        const QByteArray b = "b" + QByteArray::number(level);
+        nested = Table({{Paragraph(Run(a)), Paragraph(Run(b)) + nested}});
+        nestedText = level == 1
+            ? u"a1\tb1 "_s + nestedText
+            : u"a%1 b%1"_s.arg(level) + (nestedText.isEmpty() ? u""_s : u" "_s) + nestedText;
+    }
+    QTest::newRow("table: thirty tables, one in the other")
+        << nested + Paragraph("") << nestedText + u"\n\n"_s;
 }
 
 void TestDocxText::body()

@@ -15,9 +15,16 @@ bool IsCollapsibleSpace(QChar c)
 
 } // namespace
 
+void DocumentLines::begin(Kind kind)
+{
+    const qsizetype enclosing = innermostCellOrAside();
+    m_frames.push_back({kind, {}, {}});
+    m_frames.back().enclosing = enclosing;
+}
+
 void DocumentLines::beginParagraph()
 {
-    m_frames.push_back({Kind::Paragraph, {}, {}});
+    begin(Kind::Paragraph);
 }
 
 void DocumentLines::endParagraph()
@@ -27,27 +34,49 @@ void DocumentLines::endParagraph()
 
 void DocumentLines::beginRow()
 {
-    m_frames.push_back({Kind::Row, {}, {}});
+    if (m_ignoredRows > 0 || m_openRows == maxTableNesting) {
+        ++m_ignoredRows;
+        return;
+    }
+    ++m_openRows;
+    begin(Kind::Row);
 }
 
 void DocumentLines::endRow()
 {
+    if (m_ignoredRows > 0) {
+        --m_ignoredRows;
+        return;
+    }
+    if (!m_frames.empty() && m_frames.back().kind == Kind::Row)
+        --m_openRows;
     end(Kind::Row);
 }
 
 void DocumentLines::beginCell()
 {
-    m_frames.push_back({Kind::Cell, {}, {}});
+    if (m_ignoredCells > 0 || m_openCells == maxTableNesting) {
+        ++m_ignoredCells;
+        return;
+    }
+    ++m_openCells;
+    begin(Kind::Cell);
 }
 
 void DocumentLines::endCell()
 {
+    if (m_ignoredCells > 0) {
+        --m_ignoredCells;
+        return;
+    }
+    if (!m_frames.empty() && m_frames.back().kind == Kind::Cell)
+        --m_openCells;
     end(Kind::Cell);
 }
 
 void DocumentLines::beginAside()
 {
-    m_frames.push_back({Kind::Aside, {}, {}});
+    begin(Kind::Aside);
 }
 
 void DocumentLines::endAside()
@@ -63,15 +92,19 @@ DocumentLines::Frame *DocumentLines::current()
     return &m_frames.back();
 }
 
+qsizetype DocumentLines::innermostCellOrAside() const
+{
+    if (m_frames.empty())
+        return -1;
+    const Frame &top = m_frames.back();
+    return top.kind == Kind::Cell || top.kind == Kind::Aside ? qsizetype(m_frames.size()) - 1
+                                                             : top.enclosing;
+}
+
 bool DocumentLines::insideCell() const
 {
-    for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame) {
-        if (frame->kind == Kind::Cell)
-            return true;
-        if (frame->kind == Kind::Aside)
-            return false;
-    }
-    return false;
+    const qsizetype index = innermostCellOrAside();
+    return index >= 0 && m_frames[std::size_t(index)].kind == Kind::Cell;
 }
 
 void DocumentLines::grow(qsizetype added)
@@ -154,26 +187,37 @@ void DocumentLines::end(Kind kind)
 void DocumentLines::deliver(const QString &line)
 {
     grow(1);
-    for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame) {
-        if (frame->kind == Kind::Cell) {
-            if (!frame->text.isEmpty() && !line.isEmpty())
-                frame->text += u' ';
-            frame->text += line;
-            return;
-        }
-        if (frame->kind == Kind::Aside) {
-            m_asides += line;
-            m_asides += u'\n';
-            return;
-        }
+    const qsizetype index = innermostCellOrAside();
+    if (index >= 0 && m_frames[std::size_t(index)].kind == Kind::Cell) {
+        QString &cell = m_frames[std::size_t(index)].text;
+        if (!cell.isEmpty() && !line.isEmpty())
+            cell += u' ';
+        cell += line;
+        return;
     }
-    m_body += line;
-    m_body += u'\n';
+    QString &lines = index >= 0 ? m_asides : m_body;
+    lines += line;
+    lines += u'\n';
 }
 
 QString DocumentLines::text()
 {
-    while (!m_frames.empty())
-        end(m_frames.back().kind);
+    m_ignoredRows = m_ignoredCells = 0;
+    while (!m_frames.empty()) {
+        switch (m_frames.back().kind) {
+        case Kind::Paragraph:
+            endParagraph();
+            break;
+        case Kind::Row:
+            endRow();
+            break;
+        case Kind::Cell:
+            endCell();
+            break;
+        case Kind::Aside:
+            endAside();
+            break;
+        }
+    }
     return m_body + m_asides;
 }

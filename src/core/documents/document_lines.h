@@ -10,7 +10,9 @@
 // meets: each paragraph becomes one line; each table row one line, its cells separated by a tab
 // and the paragraphs of one cell joined by a space. Within a table cell tabs and line breaks
 // become spaces, so that a row stays one line whose tabs separate its cells; a table nested in
-// a cell gives its cells and rows to that cell, joined by spaces. An aside (a note) sets its
+// a cell gives its cells and rows to that cell, joined by spaces (tables nested deeper than
+// maxTableNesting count as the paragraphs of the cell around them, so that hostile nesting
+// costs no more than flat markup). An aside (a note) sets its
 // paragraphs apart: they come after all other lines, in the order their asides began.
 //
 // A reader calls begin... and end... in the nesting of the document; an end... without its
@@ -20,6 +22,8 @@
 class DocumentLines
 {
 public:
+    static constexpr int maxTableNesting = 16;
+
     void beginParagraph();
     void endParagraph();
     void beginRow();
@@ -51,10 +55,15 @@ private:
         QString text;
         QStringList cells;         // a row's finished cells
         bool spaceAllowed = false; // a collapsible space may be added here
+        qsizetype enclosing = -1;  // the index of the innermost cell or aside around it
     };
 
+    void begin(Kind kind);
     // The innermost frame text goes to, or nullptr.
     Frame *current();
+    // The index of the innermost cell or aside open now, or -1; found without a search, so
+    // that deeply nested markup costs no more than flat markup.
+    qsizetype innermostCellOrAside() const;
     bool insideCell() const;
     void end(Kind kind);
     // A finished paragraph or row: into the enclosing cell, else one line of the enclosing
@@ -66,4 +75,8 @@ private:
     QString m_body;
     QString m_asides;
     qsizetype m_size = 0;
+    int m_openRows = 0;
+    int m_openCells = 0;
+    int m_ignoredRows = 0; // rows and cells begun beyond maxTableNesting and not ended yet
+    int m_ignoredCells = 0;
 };

@@ -3,7 +3,7 @@
 #include "core/documents/html_charset.h"
 #include "core/documents/html_text.h"
 #include "core/documents/opened_file.h"
-#include "document_words.h"
+#include "documents/document_words.h"
 
 #include <QTest>
 

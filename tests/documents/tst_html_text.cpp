@@ -90,6 +90,8 @@ void TestHtmlText::visibleText_data()
     QTest::newRow("entities")
         << "<p>&amp; &lt;b&gt; &eacute;&#233;&#xE9; &euro;&nbsp;x &unknown;</p>"_ba
         << u"& <b> ééé €\u00A0x &unknown;\n"_s;
+    QTest::newRow("references to Windows-1252 characters")
+        << "<p>&#150; &#147;q&#148; &#x80;</p>"_ba << u"– “q” €\n"_s;
     QTest::newRow("white space collapses")
         << "<p>\n  one \t two\r\n\n three  </p>\n\n<p> four</p>"_ba << u"one two three\nfour\n"_s;
     QTest::newRow("inline elements run on")

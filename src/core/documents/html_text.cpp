@@ -1,5 +1,6 @@
 #include "core/documents/html_text.h"
 
+#include "core/common/text_decoding.h"
 #include "core/documents/document_text.h"
 #include "core/documents/html_charset.h"
 #include "core/documents/libxml_session.h"
@@ -116,7 +117,16 @@ public:
         }
     }
 
-    QString text() const { return QString::fromUtf8(m_text); }
+    // The text, with the C1 controls U+0080 to U+009F read as Windows-1252 characters: they
+    // come from references such as &#150;, which browsers read that way too (an en dash).
+    QString text() const
+    {
+        QString text = QString::fromUtf8(m_text);
+        for (QChar &c : text)
+            if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+                c = DecodeAnsi(QByteArrayView(QByteArray(1, char(c.unicode()))))[0];
+        return text;
+    }
 
 private:
     bool lineIsEmpty() const { return m_text.size() == m_lineStart; }

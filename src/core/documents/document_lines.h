@@ -13,7 +13,9 @@
 // a cell gives its cells and rows to that cell, joined by spaces (tables nested deeper than
 // maxTableNesting count as the paragraphs of the cell around them, so that hostile nesting
 // costs no more than flat markup). An aside (a note) sets its
-// paragraphs apart: they come after all other lines, in the order their asides began.
+// paragraphs apart: they come after all other lines, in the order their asides began. A
+// paragraph inside another (as in a text box) is a line of its own, before the line of the
+// paragraph around it.
 //
 // A reader calls begin... and end... in the nesting of the document; an end... without its
 // begin... is ignored. Text outside any paragraph, row or cell is dropped. Every method may

@@ -103,7 +103,9 @@ void ReadStory(ZipArchive &archive, const QString &part, DocumentLines &lines)
 
 // The main document part, found through the package's relationships, then the footnotes and
 // the endnotes that the main part's relationships name. Headers, footers and comments are
-// parts of their own and are left out.
+// parts of their own and are left out. The text of w:t elements is taken as it stands, whether
+// or not it is marked xml:space="preserve": a space too many never joins two words, one too few
+// would. A text box is read once, from the first of the alternative markups that hold it.
 QString DocxText(QByteArrayView bytes, const OpenProgress &progress)
 {
     ZipArchive archive(bytes);

@@ -30,6 +30,9 @@ public:
     // The next byte, or 0 once the input is used up.
     std::uint8_t byte() { return m_position < m_size ? m_data[m_position++] : 0; }
 
+    // How many bytes are left.
+    std::size_t remaining() const { return m_size - m_position; }
+
     // The rest of the bytes.
     QByteArray rest() const
     {

@@ -1,9 +1,184 @@
 #include "core/documents/readers.h"
 
+#include "core/documents/document_lines.h"
+#include "core/documents/zip_archive.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
-// Not read yet: the reader comes with its library.
-QString OdtText(QByteArrayView, const OpenProgress &)
+namespace {
+
+constexpr QStringView textNamespace = u"urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr QStringView tableNamespace = u"urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr QStringView officeNamespace = u"urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr QStringView manifestNamespace = u"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
+
+// The most spaces one <text:s> gives: a hostile count stays small; real documents stay far below.
+constexpr qsizetype maxSpaces = 1024;
+
+// Text elements that hold blocks, not text: white space written inside them lays out the XML.
+bool IsTextContainer(QStringView name)
 {
-    throw DocumentError(u"this kind of document is not read yet"_s);
+    static const QStringView containers[] = {
+        u"list",
+        u"list-item",
+        u"list-header",
+        u"numbered-paragraph",
+        u"section",
+        u"note",
+        u"note-body",
+        u"index-body",
+        u"index-title",
+        u"table-of-content",
+        u"illustration-index",
+        u"table-index",
+        u"object-index",
+        u"user-index",
+        u"alphabetical-index",
+        u"bibliography",
+        u"sequence-decls",
+        u"variable-decls",
+        u"user-field-decls",
+        u"dde-connection-decls",
+    };
+    return std::find(std::begin(containers), std::end(containers), name) != std::end(containers);
+}
+
+// Text elements a reader does not see in the text: the note's citation mark (its body is read),
+// tracked deletions, ruby annotations, list labels and the templates of generated indexes.
+bool IsHiddenText(QStringView name)
+{
+    return name == u"note-citation" || name == u"tracked-changes" || name == u"ruby-text"
+        || name == u"number" || name.endsWith(u"-source");
+}
+
+// Whether the manifest lists content.xml as encrypted, which a password protects.
+bool ContentIsEncrypted(ZipArchive &archive)
+{
+    if (!archive.contains(u"META-INF/manifest.xml"))
+        return false;
+    bool inContentEntry = false;
+    bool encrypted = false;
+    ReadXmlEntry(archive, u"META-INF/manifest.xml", [&](const QXmlStreamReader &xml) {
+        if (!xml.isStartElement() || xml.namespaceUri() != manifestNamespace)
+            return;
+        if (xml.name() == u"file-entry")
+            inContentEntry = xml.attributes().value(manifestNamespace.toString(), u"full-path"_s)
+                == u"content.xml";
+        else if (xml.name() == u"encryption-data" && inContentEntry)
+            encrypted = true;
+    });
+    return encrypted;
+}
+
+// Adds the paragraphs and tables of content.xml.
+void ReadContent(ZipArchive &archive, DocumentLines &lines)
+{
+    int hidden = 0; // how deep inside an element that is left out
+    // For each open element: whether character data in it is text of a paragraph.
+    std::vector<bool> holdsText;
+    ReadXmlEntry(archive, u"content.xml", [&](const QXmlStreamReader &xml) {
+        switch (xml.tokenType()) {
+        case QXmlStreamReader::StartElement: {
+            if (hidden > 0) {
+                ++hidden;
+                return;
+            }
+            const QStringView ns = xml.namespaceUri();
+            const QStringView name = xml.name();
+            if (ns == textNamespace) {
+                if (name == u"p" || name == u"h") {
+                    lines.beginParagraph();
+                } else if (name == u"s") {
+                    const qsizetype count
+                        = xml.attributes().value(textNamespace.toString(), u"c"_s).toInt();
+                    lines.addText(QString(std::clamp<qsizetype>(count, 1, maxSpaces), u' '));
+                    hidden = 1;
+                } else if (name == u"tab") {
+                    lines.addTab();
+                    hidden = 1;
+                } else if (name == u"line-break") {
+                    lines.addLineBreak();
+                    hidden = 1;
+                } else if (name == u"note-body") {
+                    lines.beginAside();
+                } else if (IsHiddenText(name)) {
+                    hidden = 1;
+                }
+            } else if (ns == tableNamespace) {
+                if (name == u"table-row") {
+                    lines.beginRow();
+                } else if (name == u"table-cell") {
+                    lines.beginCell();
+                } else if (name == u"covered-table-cell") {
+                    lines.beginCell();
+                    lines.endCell();
+                    hidden = 1;
+                }
+            } else if (ns == officeNamespace
+                       && (name == u"annotation" || name == u"annotation-end")) {
+                hidden = 1;
+            }
+            if (hidden == 0)
+                holdsText.push_back(ns == textNamespace && !IsTextContainer(name));
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (hidden > 0) {
+                --hidden;
+                return;
+            }
+            if (!holdsText.empty())
+                holdsText.pop_back();
+            const QStringView ns = xml.namespaceUri();
+            const QStringView name = xml.name();
+            if (ns == textNamespace) {
+                if (name == u"p" || name == u"h")
+                    lines.endParagraph();
+                else if (name == u"note-body")
+                    lines.endAside();
+            } else if (ns == tableNamespace) {
+                if (name == u"table-row")
+                    lines.endRow();
+                else if (name == u"table-cell")
+                    lines.endCell();
+            }
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (hidden == 0 && !holdsText.empty() && holdsText.back())
+                lines.addCollapsingText(xml.text());
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace
+
+// The body of content.xml: paragraphs and headings (in lists and sections too) and tables, with
+// the bodies of footnotes and endnotes after it. A covered table cell (hidden by a merged cell)
+// counts as an empty cell, so that each cell of a row keeps its column; what it holds is not
+// shown and is left out. Annotations and tracked deletions are left out; headers and footers
+// live in styles.xml, which is not read.
+QString OdtText(QByteArrayView bytes, const OpenProgress &progress)
+{
+    ZipArchive archive(bytes);
+    if (progress && !progress(0, 1))
+        throw OpenCancelled{};
+    if (ContentIsEncrypted(archive))
+        throw DocumentError(u"the document is protected by a password"_s);
+    if (!archive.contains(u"content.xml"))
+        throw DamagedDocument();
+
+    DocumentLines lines;
+    ReadContent(archive, lines);
+    if (progress && !progress(1, 1))
+        throw OpenCancelled{};
+    return lines.text();
 }

@@ -1,9 +1,82 @@
+#include "core/documents/document_text.h"
 #include "core/documents/readers.h"
+
+#include <poppler-document.h>
+#include <poppler-global.h>
+#include <poppler-page.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
-// Not read yet: the reader comes with its library.
-QString PdfText(QByteArrayView, const OpenProgress &)
+namespace {
+
+void IgnorePopplerMessage(const std::string &, void *) { }
+
+// Poppler reports what it finds wrong in a file on the terminal unless told otherwise; the
+// reason a document cannot be read reaches the user through DocumentError instead.
+void SilencePoppler()
 {
-    throw DocumentError(u"this kind of document is not read yet"_s);
+    static const bool silenced = [] {
+        poppler::set_debug_error_function(IgnorePopplerMessage, nullptr);
+        return true;
+    }();
+    (void)silenced;
+}
+
+bool IsBlank(QStringView line)
+{
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// Appends a page's lines as Poppler's reading order gives them: in the order they are read,
+// columns one after the other, words joined across a hyphen at the end of a line. Each line of
+// the page is a line of the text, followed by a line feed; the blank lines Poppler puts between
+// blocks of text are no lines of the page and are left out, and so is the form feed that ends it.
+void AppendPageLines(QString &text, const poppler::page &page)
+{
+    const poppler::ustring pageText
+        = page.text(poppler::rectf(), poppler::page::non_raw_non_physical_layout);
+    // UTF-16 in the machine's byte order.
+    const QStringView lines(reinterpret_cast<const char16_t *>(pageText.data()),
+                            qsizetype(pageText.size()));
+    for (const QStringView line : lines.tokenize(u'\n'))
+        for (const QStringView part : line.tokenize(u'\f'))
+            if (!IsBlank(part))
+                text.append(part).append(u'\n');
+}
+
+} // namespace
+
+QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
+{
+    if (bytes.size() > std::min<qint64>(DocumentLimits::maxDocumentBytes, INT_MAX))
+        throw DocumentError(u"the document is too large to open"_s);
+    SilencePoppler();
+    // Poppler reads the bytes where they are: they outlive the document.
+    const std::unique_ptr<poppler::document> document(
+        poppler::document::load_from_raw_data(bytes.data(), int(bytes.size())));
+    if (!document)
+        throw DocumentError(u"the document is damaged"_s);
+    // Locked means it needs a user password; a PDF encrypted with an owner password alone opens.
+    if (document->is_locked())
+        throw DocumentError(u"the PDF is protected by a password"_s);
+    const int pages = document->pages();
+    if (pages <= 0)
+        throw DocumentError(u"the document is damaged"_s);
+
+    QString text;
+    for (int index = 0; index < pages; ++index) {
+        if (const std::unique_ptr<poppler::page> page(document->create_page(index)); page)
+            AppendPageLines(text, *page);
+        if (text.size() > DocumentLimits::maxPartBytes / qint64(sizeof(QChar)))
+            throw DocumentError(u"the document is too large to open"_s);
+        if (progress && !progress(index + 1, pages))
+            throw OpenCancelled{};
+    }
+    if (text.isEmpty())
+        throw DocumentError(u"the PDF has no text layer (a scanned image?)"_s);
+    return text;
 }

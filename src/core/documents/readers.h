@@ -11,4 +11,6 @@
 QString DocxText(QByteArrayView bytes, const OpenProgress &progress);
 QString OdtText(QByteArrayView bytes, const OpenProgress &progress);
 QString EpubText(QByteArrayView bytes, const OpenProgress &progress);
+// PdfText reads the pages through Poppler in reading order, page after page, each line of a page
+// one line of the text, and calls progress after each page.
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress);

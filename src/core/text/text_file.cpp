@@ -37,7 +37,9 @@ QStringConverter::Encoding ByteOrderFromMark(QStringConverter::Encoding marked)
     }
 }
 
-QString decode(QByteArrayView bytes, const TextFileSettings &settings)
+} // namespace
+
+QString DecodeTextBytes(QByteArrayView bytes, const TextFileSettings &settings)
 {
     if (const std::optional<QStringConverter::Encoding> marked
         = QStringConverter::encodingForData(bytes)) {
@@ -54,6 +56,8 @@ QString decode(QByteArrayView bytes, const TextFileSettings &settings)
     text.clear();
     return decodeAnsi(bytes, settings.ansiCodePage);
 }
+
+namespace {
 
 // CR LF and lone CR become LF, in place; a text without CR is left untouched.
 void unifyLineEnds(QString &text)
@@ -79,7 +83,7 @@ void unifyLineEnds(QString &text)
 
 TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &settings)
 {
-    TextFileContent content{decode(bytes, settings)};
+    TextFileContent content{DecodeTextBytes(bytes, settings)};
     const qsizetype nul = content.text.indexOf(QChar(0));
     if (nul >= 0) {
         // Whatever follows the NUL, the line end the last line would get included, is dropped.

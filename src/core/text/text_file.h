@@ -21,6 +21,11 @@ struct TextFileContent
     bool cutAtNul = false; // a NUL character ended the text early
 };
 
+// Decodes bytes as a text file's: a byte-order mark (UTF-8, UTF-16, UTF-32) decides the encoding
+// and is dropped; otherwise valid UTF-8 is read as UTF-8 and anything else through the ANSI code
+// page. Line ends and NUL characters stay as they are, and no line end is added.
+QString DecodeTextBytes(QByteArrayView bytes, const TextFileSettings &settings = {});
+
 // Decodes a text file: a byte-order mark (UTF-8, UTF-16, UTF-32) decides the encoding and is
 // dropped; otherwise valid UTF-8 is read as UTF-8 and anything else through the ANSI code page.
 // Every line end (CR LF, lone LF, lone CR) becomes one LF and every line, the last too, ends

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 #include "cli_process.h"
 #include "core/seeklist/seek_file.h"
+#include "documents/document_packages.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
@@ -94,6 +95,26 @@ const QByteArray Mixed = "The the THE cat, pear apple Pear! mp3 2011 abc123 rhyt
                          "na\xC3\xAFve caf\xC3\xA9 Caf\xC3\xA9 well-known don't don\xE2\x80\x99t "
                          "Zebra \xC3\xA9t\xC3\xA9 apple\n";
 
+// The mixed text as a .docx: a paragraph a line, with a table row and a footnote.
+QByteArray MixedDocx()
+{
+    return Docx(
+        R"(<w:p><w:r><w:t>The the THE cat, pear apple Pear! mp3 2011</w:t></w:r></w:p>)"
+        R"(<w:tbl><w:tr><w:tc><w:p><w:r><w:t>na&#xEF;ve</w:t></w:r></w:p></w:tc>)"
+        R"(<w:tc><w:p><w:r><w:t xml:space="preserve">caf&#xE9; Caf&#xE9;</w:t></w:r>)"
+        R"(</w:p></w:tc></w:tr></w:tbl>)"
+        R"(<w:p><w:r><w:t>well-known don't Zebra apple</w:t></w:r>)"
+        R"(<w:r><w:footnoteReference w:id="1"/></w:r></w:p>)",
+        R"(<w:footnote w:id="1"><w:p><w:r><w:t>apple rhythm</w:t></w:r></w:p></w:footnote>)");
+}
+
+// The mixed text as a web page, with what a reader does not see.
+const QByteArray MixedHtml
+    = "<!DOCTYPE html><html><head><title>pear</title><style>p{}</style></head><body>"
+      "<p>The the THE cat, pear&nbsp;apple Pear! mp3 2011</p><script>var apple;</script>"
+      "<table><tr><td>na&iuml;ve</td><td>caf&eacute; Caf&eacute;</td></tr></table>"
+      "well-known<br>don&#39;t Zebra apple</body></html>";
+
 } // namespace
 
 void TestCliMatchesWindow::wordListMatches_data()
@@ -140,6 +161,11 @@ void TestCliMatchesWindow::wordListMatches_data()
     // The window keeps its table as it started: so does the tool.
     QTest::newRow("empty file") << QByteArray() << none << u"2"_s << u"50"_s << QString() << true
                                 << false << true << none << u"en_US"_s;
+    // A document is read by its content, as the window's Open reads it.
+    QTest::newRow("docx document") << MixedDocx() << none << u"2"_s << u"50"_s << QString() << true
+                                   << false << true << none << u"en_US"_s;
+    QTest::newRow("html page") << MixedHtml << none << u"2"_s << u"50"_s << QString() << true
+                               << false << true << none << u"en_US"_s;
     // Large enough to be counted in parts.
     QTest::newRow("large text") << Mixed.repeated(60000) << none << u"2"_s << u"50"_s << QString()
                                 << true << false << true << none << u"en_US"_s;
@@ -256,6 +282,7 @@ void TestCliMatchesWindow::replacedTextMatches_data()
     QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s;
     // The text ends at the NUL without a line end; only a rebuild ends its last line.
     QTest::newRow("cut at a NUL") << "the cat\0the rest"_ba << u"the"_s << u"a"_s;
+    QTest::newRow("docx document") << MixedDocx() << u"apple"_s << u"pear"_s;
     QTest::newRow("cut at a NUL, same word") << "the cat\0the rest"_ba << u"the"_s << u"the"_s;
 }
 

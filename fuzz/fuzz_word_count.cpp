@@ -164,7 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        && runSeparators.contains(char16_t(runText[counted.countedBytes - 1]))),
                "a block ends after a separator");
     const QString prefix = RunTextWord(QByteArrayView(runText).first(counted.countedBytes));
-    FUZZ_CHECK(text.startsWith(prefix), "the count stops at a prefix of the text");
+    FUZZ_CHECK(prefix.size() <= text.size() && QStringView(text).first(prefix.size()) == prefix,
+               "the count stops at a prefix of the text");
     const QStringList prefixWords
         = ReferenceWords(prefix, &runSeparators == &WordSeparatorsWithDigits);
     const std::vector<ReferenceEntry> entries = Entries(counted.tally);

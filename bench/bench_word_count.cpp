@@ -42,7 +42,7 @@ void Finish(benchmark::State &state, const BenchText &text)
     ReportPeakMemory(state);
 }
 
-// The text of the text area as the bytes a run counts.
+// The text of the text area as the bytes a run counts, in parts on every core for a large text.
 void BM_RunTextBytes(benchmark::State &state, const char *fileName)
 {
     const BenchText *text = LoadBenchText(state, fileName);
@@ -159,7 +159,7 @@ void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
 }
 
 // The book first: only one text is kept in memory at a time.
-BENCHMARK_CAPTURE(BM_RunTextBytes, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunTextBytes, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CountWords, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_SortByWord, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillResultsTable, book, "book.txt")->Unit(benchmark::kMillisecond);
@@ -169,7 +169,10 @@ BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")
 BENCHMARK_CAPTURE(BM_FileWordCount, book, "book.txt", 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_RunTextBytes, big, "big.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_RunTextBytes, big, "big.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -121,6 +121,7 @@ private slots:
     void stopLeavesEarlierWords();
     void textsTheBytesCarry_data();
     void textsTheBytesCarry();
+    void largeTextsEncodeInParts();
     void manyDistinctWords();
     void wordFilter_data();
     void wordFilter();
@@ -356,6 +357,24 @@ void TestWordListLogic::textsTheBytesCarry()
     const WordListCount counted = CountAll(text);
     QCOMPARE(TallyRows(counted.tally), tally);
     QCOMPARE(counted.spaceSeparatedWords, spaceWords);
+}
+
+void TestWordListLogic::largeTextsEncodeInParts()
+{
+    // Large enough to be encoded in parts on every core: characters of one to four bytes, so that
+    // parts start anywhere in the bytes, and surrogate pairs wherever a cut may fall.
+    QString text;
+    const QStringList pieces{u"a "_s, u"\u00E9"_s, u"\u4E2D"_s, u"\U0001F600"_s, u"\n"_s};
+    for (int i = 0; text.size() < 3'000'000; ++i)
+        text += pieces.at(i % pieces.size()).repeated(1 + i % 7);
+    QCOMPARE(RunTextBytes(text), text.toUtf8());
+
+    // A lone surrogate or a NUL far in still keeps its own bytes.
+    for (const QChar odd : {QChar(0xDC00), QChar(0)}) {
+        QString withOdd = text;
+        withOdd.insert(2'500'000, odd);
+        QCOMPARE(RunTextWord(RunTextBytes(withOdd)), withOdd);
+    }
 }
 
 void TestWordListLogic::manyDistinctWords()

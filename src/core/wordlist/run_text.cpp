@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,18 +34,82 @@ void appendUnit(QByteArray &bytes, char32_t c)
     }
 }
 
+// A text of this many UTF-16 units or more is encoded in parts on several cores.
+constexpr qsizetype MinimumPartUnits = 1 << 20;
+
+// The UTF-8 length of well-formed UTF-16: a surrogate pair takes four bytes, two for each half.
+qsizetype Utf8Length(QStringView text)
+{
+    qsizetype length = 0;
+    const char16_t *const units = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = units[i];
+        length += 1 + (c >= 0x80) + (c >= 0x800) - (c >= 0xD800 && c < 0xE000);
+    }
+    return length;
+}
+
+// The text in UTF-8 through Qt's encoder, which writes plain UTF-8 fastest, in parts at the same
+// time on their own threads when the text is large; nothing when it holds a lone surrogate, which
+// the encoder reports as an error, or a NUL.
+std::optional<QByteArray> PlainUtf8(QStringView text)
+{
+    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
+    const qsizetype parts = std::clamp(text.size() / MinimumPartUnits, qsizetype(1), cores);
+    if (parts == 1) {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QByteArray bytes = encoder.encode(text);
+        if (encoder.hasError() || std::memchr(bytes.constData(), 0, std::size_t(bytes.size())))
+            return std::nullopt;
+        return bytes;
+    }
+
+    // Parts never cut a surrogate pair; each is written where the UTF-8 of those before it ends.
+    std::vector<qsizetype> cuts{0};
+    for (qsizetype k = 1; k < parts; ++k) {
+        qsizetype at = text.size() * k / parts;
+        if (text[at - 1].isHighSurrogate() && text[at].isLowSurrogate())
+            ++at;
+        cuts.push_back(at);
+    }
+    cuts.push_back(text.size());
+    std::vector<qsizetype> offsets(std::size_t(parts) + 1, 0);
+    std::vector<char> failed(std::size_t(parts), 0);
+    QByteArray bytes;
+    const auto run = [&](const auto &work) {
+        std::vector<std::jthread> helpers;
+        for (std::size_t k = 1; k < std::size_t(parts); ++k)
+            helpers.emplace_back(work, k);
+        work(0);
+    };
+    run([&](std::size_t k) {
+        offsets[k + 1] = Utf8Length(text.sliced(cuts[k], cuts[k + 1] - cuts[k]));
+    });
+    for (std::size_t k = 1; k < offsets.size(); ++k)
+        offsets[k] += offsets[k - 1];
+    bytes.resize(offsets.back());
+    run([&](std::size_t k) {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        char *const start = bytes.data() + offsets[k];
+        // A lone surrogate takes one byte ('?') where its length counted two.
+        const char *const end
+            = encoder.appendToBuffer(start, text.sliced(cuts[k], cuts[k + 1] - cuts[k]));
+        failed[k] = encoder.hasError() || end - start != offsets[k + 1] - offsets[k]
+            || std::memchr(start, 0, std::size_t(end - start));
+    });
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 QByteArray RunTextBytes(QStringView text)
 {
-    // Nearly every text is plain UTF-8, which Qt's encoder writes fastest; it reports a lone
-    // surrogate as an error, and a NUL shows as a zero byte.
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError() && !std::memchr(bytes.constData(), 0, std::size_t(bytes.size())))
-        return bytes;
+    if (std::optional<QByteArray> plain = PlainUtf8(text))
+        return std::move(*plain);
 
-    bytes.clear();
+    QByteArray bytes;
     bytes.reserve(text.size() * 3);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];

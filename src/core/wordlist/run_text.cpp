@@ -1,11 +1,9 @@
 #include "core/wordlist/run_text.h"
 
+#include "core/common/large_pages.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -37,25 +35,6 @@ void appendUnit(QByteArray &bytes, char32_t c)
         byte(0x80 | ((c >> 6) & 0x3F));
         byte(0x80 | (c & 0x3F));
     }
-}
-
-// Asks for the memory of a large buffer that is about to be written in pages of 2 MB, where the
-// system gives them on request: the first touch of each 4 KB page costs a page fault, which
-// for a buffer of a hundred megabytes takes longer than encoding into it. Only advice.
-void PreferLargePages(char *data, qsizetype size)
-{
-#ifdef __linux__
-    constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t start
-        = (reinterpret_cast<std::uintptr_t>(data) + LargePage - 1) & ~(LargePage - 1);
-    const std::uintptr_t end
-        = (reinterpret_cast<std::uintptr_t>(data) + std::uintptr_t(size)) & ~(LargePage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
 }
 
 // A text of this many UTF-16 units or more is encoded in parts on several cores.

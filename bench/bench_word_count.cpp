@@ -4,8 +4,9 @@
 
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_grid.h"
-#include "core/wordlist/word_extraction.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
+#include "core/wordlist/word_list_run.h"
 
 #include <QCollator>
 #include <QFile>
@@ -15,14 +16,24 @@
 
 namespace {
 
-bool NeverStop()
+bool NeverStop(qsizetype)
 {
     return false;
 }
 
-WordTally CountAllWords(const QString &text)
+const WordListRun &AllWordsRun()
 {
-    return CountWords(text, WordSeparatorsWithDigits, WordListOptions{}, NeverStop);
+    static const WordListRun run = WordListRun::AllWords(WordListOptions{});
+    return run;
+}
+
+// The counted words as the table lists them, unsorted.
+std::vector<WordCount> Entries(const ByteWordTally &tally)
+{
+    std::vector<WordCount> entries;
+    for (const ByteWordTally::Entry &entry : tally.entries())
+        entries.push_back({RunTextWord(tally.spelling(entry)), entry.frequency});
+    return entries;
 }
 
 void Finish(benchmark::State &state, const BenchText &text)
@@ -31,32 +42,34 @@ void Finish(benchmark::State &state, const BenchText &text)
     ReportPeakMemory(state);
 }
 
-// CountWords with the default options and a step that never stops the run.
-void BM_CountWords(benchmark::State &state, const char *fileName)
-{
-    const BenchText *text = LoadBenchText(state, fileName);
-    if (!text)
-        return;
-    StartPeakMemory(state);
-    std::size_t distinct = 0;
-    for (auto _ : state) {
-        const WordTally tally = CountAllWords(text->text);
-        distinct = tally.entries().size();
-        benchmark::DoNotOptimize(distinct);
-    }
-    state.counters["distinct"] = double(distinct);
-    Finish(state, *text);
-}
-
-// The share base of the run: one more pass over the text.
-void BM_SpaceSeparatedWordCount(benchmark::State &state, const char *fileName)
+// The text of the text area as the bytes a run counts, in parts on every core for a large text.
+void BM_RunTextBytes(benchmark::State &state, const char *fileName)
 {
     const BenchText *text = LoadBenchText(state, fileName);
     if (!text)
         return;
     StartPeakMemory(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(SpaceSeparatedWordCount(text->text));
+        benchmark::DoNotOptimize(RunTextBytes(text->text).data());
+    Finish(state, *text);
+}
+
+// A run's count of those bytes with the default options, in blocks of parallel parts, and the
+// space separated words with them. Wall-clock time, as the parts run on threads.
+void BM_CountWords(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    const QByteArray bytes = RunTextBytes(text->text);
+    StartPeakMemory(state);
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        const WordListCount count = AllWordsRun().count(bytes, NeverStop);
+        distinct = count.tally.size();
+        benchmark::DoNotOptimize(distinct);
+    }
+    state.counters["distinct"] = double(distinct);
     Finish(state, *text);
 }
 
@@ -66,15 +79,16 @@ void BM_SortByWord(benchmark::State &state, const char *fileName)
     const BenchText *text = LoadBenchText(state, fileName);
     if (!text)
         return;
-    const WordTally tally = CountAllWords(text->text);
+    const std::vector<WordCount> counted
+        = Entries(AllWordsRun().count(RunTextBytes(text->text), NeverStop).tally);
     const QLocale locale;
     StartPeakMemory(state);
     for (auto _ : state) {
-        std::vector<WordCount> entries = tally.entries();
+        std::vector<WordCount> entries = counted;
         SortByWord(entries, WordCollation(locale));
         benchmark::DoNotOptimize(entries.data());
     }
-    state.counters["distinct"] = double(tally.entries().size());
+    state.counters["distinct"] = double(counted.size());
     Finish(state, *text);
 }
 
@@ -84,21 +98,21 @@ void BM_FillResultsTable(benchmark::State &state, const char *fileName)
     const BenchText *text = LoadBenchText(state, fileName);
     if (!text)
         return;
-    const WordTally tally = CountAllWords(text->text);
+    const WordListCount count = AllWordsRun().count(RunTextBytes(text->text), NeverStop);
     const QLocale locale;
-    std::vector<WordCount> entries = tally.entries();
+    std::vector<WordCount> entries = Entries(count.tally);
     SortByWord(entries, WordCollation(locale));
-    const qsizetype spaceWords = SpaceSeparatedWordCount(text->text);
     StartPeakMemory(state);
     for (auto _ : state) {
         ResultsGrid grid;
-        FillResultsTable(grid, entries, spaceWords, locale);
+        FillResultsTable(grid, entries, count.spaceSeparatedWords, locale);
         benchmark::DoNotOptimize(grid.rows().data());
     }
     Finish(state, *text);
 }
 
-// The logic of a whole run as the window does it: share base, counting, sort, table.
+// The logic of a whole run as the window does it: the text's bytes, counting with the share
+// base, sort, table.
 void BM_WordListPipeline(benchmark::State &state, const char *fileName)
 {
     const BenchText *text = LoadBenchText(state, fileName);
@@ -108,10 +122,9 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
     StartPeakMemory(state);
     qsizetype rows = 0;
     for (auto _ : state) {
-        const qsizetype spaceWords = SpaceSeparatedWordCount(text->text);
-        const WordTally tally = CountAllWords(text->text);
+        const WordListCount count = AllWordsRun().count(RunTextBytes(text->text), NeverStop);
         ResultsGrid grid;
-        WriteWordList(grid, tally, nullptr, spaceWords, locale);
+        AllWordsRun().write(grid, count.tally, count.spaceSeparatedWords, locale);
         rows = grid.RowCount();
         benchmark::DoNotOptimize(rows);
     }
@@ -137,7 +150,7 @@ void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
     for (auto _ : state) {
         FileWordCount count(WordListRun::AllWords(WordListOptions{}), parts);
         count.addFile(bytes);
-        distinct = count.tally().entries().size();
+        distinct = count.tally().size();
         benchmark::DoNotOptimize(distinct);
     }
     state.counters["distinct"] = double(distinct);
@@ -146,17 +159,27 @@ void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
 }
 
 // The book first: only one text is kept in memory at a time.
-BENCHMARK_CAPTURE(BM_CountWords, book, "book.txt")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SpaceSeparatedWordCount, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunTextBytes, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CountWords, book, "book.txt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_SortByWord, book, "book.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillResultsTable, book, "book.txt")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordListPipeline, book, "book.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_FileWordCount, book, "book.txt", 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_RunTextBytes, big, "big.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CountWords, big, "big.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_WordListPipeline, big, "big.txt")
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_FileWordCount, big_one_part, "big.txt", 1)
     ->Unit(benchmark::kMillisecond)

@@ -1,16 +1,18 @@
-// The word scanner, the tally and the counting loop against a slow reference written straight
-// from the definition of a word: the same words in the same first-seen order, the same counts,
-// the latest spelling, the same filter decisions and the same stop after a cancel. Also the
-// n-th word and the count of space separated words. Then the count of a file's bytes, in one
-// part and in several, against counting its decoded text.
+// A word list run's count of a text's bytes, in blocks of parallel parts, against a slow
+// reference written straight from the definition of a word on the text itself: the same words
+// in the same first-seen order, the same counts, the latest spelling, the same filter decisions,
+// the same space separated words, and a prefix of the text after a cancel. Also the n-th word.
+// Then the count of a file's bytes, in one part and in several, against counting its decoded
+// text.
 #include "fuzz_support.h"
 
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/file_word_count.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_extraction.h"
 #include "core/wordlist/word_list_builder.h"
-#include "core/wordlist/word_tally.h"
+#include "core/wordlist/word_list_run.h"
 
 #include <optional>
 #include <vector>
@@ -109,6 +111,26 @@ qsizetype ReferenceSpaceSeparatedWords(const QString &text)
     return count;
 }
 
+// The tally's entries as the text's words and their counts.
+std::vector<ReferenceEntry> Entries(const ByteWordTally &tally)
+{
+    std::vector<ReferenceEntry> entries;
+    for (const ByteWordTally::Entry &entry : tally.entries())
+        entries.push_back({RunTextWord(tally.spelling(entry)), entry.frequency});
+    return entries;
+}
+
+bool SameEntries(const std::vector<ReferenceEntry> &a, const std::vector<ReferenceEntry> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].word != b[i].word || a[i].frequency != b[i].frequency)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -125,30 +147,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SeparatorSet &separators = digitsToo ? WordSeparatorsWithDigits : WordSeparators;
 
     const QStringList words = ReferenceWords(text, digitsToo);
+    const QByteArray runText = RunTextBytes(text);
+    FUZZ_CHECK(RunTextWord(runText) == text, "the run's bytes carry the text");
+
+    // A run counts every word; the filter applies when the list is written. Blocks of a few
+    // bytes, stopped after block stopAt.
+    const WordListRun run = options ? WordListRun::AllWords(*options)
+                                    : *WordListRun::SeekList({QStringLiteral("any")});
+    const SeparatorSet &runSeparators = run.separators();
+    const QStringList runWords = ReferenceWords(text, &runSeparators == &WordSeparatorsWithDigits);
     int steps = 0;
-    const WordTally tally
-        = CountWords(text, separators, options, [&] { return ++steps == stopAt; });
-    // The step runs once per request, the empty one at the end included, until it stops the run.
-    const qsizetype counted = stopAt > 0 && stopAt <= words.size() + 1 ? stopAt - 1 : words.size();
-    FUZZ_CHECK(steps == (stopAt > 0 && stopAt <= words.size() + 1 ? stopAt : words.size() + 1),
-               "one step per word request");
-
-    const std::vector<ReferenceEntry> expected = ReferenceTally(words.first(counted), options);
-    const std::vector<WordCount> &entries = tally.entries();
-    FUZZ_CHECK(entries.size() == expected.size(), "number of entries");
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        FUZZ_CHECK(entries[i].word == expected[i].word, "entry word and order");
-        FUZZ_CHECK(entries[i].frequency == expected[i].frequency, "entry frequency");
-        const WordCount *found = tally.find(FoldAToZ(expected[i].word));
-        FUZZ_CHECK(found == &entries[i], "lookup with A-Z folded");
+    const WordListCount counted = run.count(
+        runText, [&](qsizetype) { return ++steps == stopAt; }, 1 + stopAt % 5);
+    FUZZ_CHECK(counted.countedBytes == runText.size()
+                   || (counted.countedBytes > 0
+                       && runSeparators.contains(char16_t(runText[counted.countedBytes - 1]))),
+               "a block ends after a separator");
+    const QString prefix = RunTextWord(QByteArrayView(runText).first(counted.countedBytes));
+    FUZZ_CHECK(prefix.size() <= text.size() && QStringView(text).first(prefix.size()) == prefix,
+               "the count stops at a prefix of the text");
+    const QStringList prefixWords
+        = ReferenceWords(prefix, &runSeparators == &WordSeparatorsWithDigits);
+    const std::vector<ReferenceEntry> entries = Entries(counted.tally);
+    FUZZ_CHECK(SameEntries(entries, ReferenceTally(prefixWords, std::nullopt)),
+               "entries, order, latest spellings and counts");
+    if (options) {
+        std::vector<ReferenceEntry> passing;
+        for (const ReferenceEntry &entry : entries) {
+            if (PassesWordFilter(entry.word, *options))
+                passing.push_back(entry);
+        }
+        FUZZ_CHECK(SameEntries(passing, ReferenceTally(prefixWords, options)),
+                   "the filter of the finished tally");
     }
-
-    WordScanner scanner(text, separators);
-    for (const QString &word : words) {
-        FUZZ_CHECK(scanner.next() == word, "scanner word");
-        FUZZ_CHECK(scanner.foldedHash() == FoldedWordHash(FoldAToZ(word)), "scanner hash");
-    }
-    FUZZ_CHECK(scanner.next().isEmpty() && scanner.next().isEmpty(), "scanner end");
+    FUZZ_CHECK(counted.spaceSeparatedWords == ReferenceSpaceSeparatedWords(text),
+               "space separated words of the whole text");
+    if (stopAt == 0)
+        FUZZ_CHECK(prefixWords == runWords, "an uncancelled run counts every word");
 
     for (const qint64 n : {qint64(0), qint64(1), qint64(words.size()), qint64(words.size()) + 1})
         FUZZ_CHECK(NthWord(text, n, separators)
@@ -159,21 +194,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString decoded = TextAreaText(DecodeTextFile(bytes).text);
-    // The file count counts as a run does: "All words" under the options, or a seek-list run.
-    const WordListRun run = options ? WordListRun::AllWords(*options)
-                                    : *WordListRun::SeekList({QStringLiteral("any")});
-    const WordTally decodedTally = run.count(decoded, [] { return false; });
+    // The file count counts as a run does.
+    const WordListCount decodedCount
+        = run.count(RunTextBytes(decoded), [](qsizetype) { return false; });
     for (const int parts : {1, 3}) {
         FileWordCount file(run, parts);
         file.addFile(bytes);
-        const std::vector<WordCount> &fileEntries = file.tally().entries();
-        FUZZ_CHECK(fileEntries.size() == decodedTally.entries().size(), "file entries");
-        for (std::size_t i = 0; i < fileEntries.size(); ++i) {
-            FUZZ_CHECK(fileEntries[i].word == decodedTally.entries()[i].word, "file entry word");
-            FUZZ_CHECK(fileEntries[i].frequency == decodedTally.entries()[i].frequency,
-                       "file entry frequency");
-        }
-        FUZZ_CHECK(file.spaceSeparatedWords() == SpaceSeparatedWordCount(decoded),
+        FUZZ_CHECK(SameEntries(Entries(file.tally()), Entries(decodedCount.tally)), "file entries");
+        FUZZ_CHECK(file.spaceSeparatedWords() == decodedCount.spaceSeparatedWords,
                    "file space separated words");
         FUZZ_CHECK(file.textEmpty() == decoded.isEmpty(), "file text empty");
     }

@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "core/wordlist/results_table.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_run.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
@@ -279,37 +280,39 @@ void TForm1::Button5Click()
         return; // a second run cannot start while one runs
     CancelRequested = false;
     // The run works on this copy of the text: edits made meanwhile count from the next run.
-    const QString text = TextAreaContent(*Memo1);
-    if (const std::optional<WordListRun> run = requestedRun(text))
+    const QByteArray text = RunTextBytes(TextAreaContent(*Memo1));
+    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
         listWords(*run, text);
     Form5->close();
     Memo1->setFocus();
 }
 
-std::optional<WordListRun> TForm1::requestedRun(const QString &text)
+std::optional<WordListRun> TForm1::requestedRun(bool textEmpty)
 {
     if (TabSheet2->seekListMode()) {
         std::optional<WordListRun> run = WordListRun::SeekList(TabSheet1->seekItems());
         if (!run)
             m_services.showPlainMessage(WordListRun::EmptySeekListText());
-        return text.isEmpty() ? std::nullopt : run;
+        return textEmpty ? std::nullopt : run;
     }
     // An empty text ends the run before any setting is read. The bounds are checked before
     // anything of the run shows.
-    if (text.isEmpty())
+    if (textEmpty)
         return std::nullopt;
     return WordListRun::AllWords(TabSheet3->options());
 }
 
-void TForm1::listWords(const WordListRun &run, const QString &text)
+void TForm1::listWords(const WordListRun &run, QByteArrayView text)
 {
-    const qsizetype spaceWords = SpaceSeparatedWordCount(text);
-    RunProgressScope progress(*m_progress, spaceWords);
-    const WordTally tally = run.count(text, [this] { return m_progress->step(); });
+    // The bar's scale is the text's bytes.
+    RunProgressScope progress(*m_progress, text.size());
+    const WordListCount count = run.count(
+        text, [this](qsizetype counted) { return m_progress->advance(counted); }, m_runBlockBytes);
 
+    const qint64 spaceWords = count.spaceSeparatedWords;
     bool listed = false;
     TabSheet2->results()->update(
-        [&](ResultsGrid &grid) { listed = run.write(grid, tally, spaceWords, QLocale()); });
+        [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
     if (listed)
         setStatus(u"space separated words: "_s + QString::number(spaceWords));
 }

@@ -61,6 +61,9 @@ public:
 
     const MainMenu &mainMenu() const { return *m_mainMenu; }
     RunProgress &runProgress() { return *m_progress; }
+    // The bytes of text a word list run counts between two looks at its progress; 0 picks them
+    // by the number of processor cores (for tests, which cancel between small blocks).
+    void setRunBlockBytes(qsizetype bytes) { m_runBlockBytes = bytes; }
 
     void Button2Click();
     void Button5Click();
@@ -108,16 +111,18 @@ private:
     void createPages(QWidget *client);
     void connectHandlers();
 
-    // The run the Word List page's option asks for on this text; nothing when the text or the
-    // seek list is empty (the user is told of an empty seek list).
-    std::optional<WordListRun> requestedRun(const QString &text);
-    void listWords(const WordListRun &run, const QString &text);
+    // The run the Word List page's option asks for; nothing when the text or the seek list is
+    // empty (the user is told of an empty seek list).
+    std::optional<WordListRun> requestedRun(bool textEmpty);
+    // Lists the words of the text, given as RunTextBytes of it.
+    void listWords(const WordListRun &run, QByteArrayView text);
     void webLookup(const QString &address);
 
     Services &m_services;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<PopupMenu> m_popupMenu;
     std::unique_ptr<RunProgress> m_progress;
+    qsizetype m_runBlockBytes = 0;
     bool m_terminating = false;
     bool m_placed = false;
 };

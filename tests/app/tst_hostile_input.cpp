@@ -193,15 +193,21 @@ void TestHostileInput::cancelDuringAFlood()
         words.append(QString(QLatin1Char(letter)));
     }
     openText(writeFile(u"letters.txt"_s, bytes));
+    // Blocks of about 1000 words; Cancel is clicked once more than 123,456 words are counted.
+    m_form->setRunBlockBytes(2000);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
-    progress.setStepObserver([&](qint64 word) {
-        if (word == 123'457)
+    qint64 stoppedAt = 0;
+    progress.setStepObserver([&](qint64 counted) {
+        if (stoppedAt == 0 && counted > 2 * 123'456) {
+            stoppedAt = counted;
             QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+        }
     });
     listAllWords(false);
-    // The word in hand when Cancel was clicked is not counted.
-    QCOMPARE(rows(), ExpectedRows(words.first(123'456)));
+    // The words of the text up to where the count stood when Cancel was clicked.
+    QVERIFY(stoppedAt < bytes.size());
+    QCOMPARE(rows(), ExpectedRows(words.first(stoppedAt / 2)));
     QVERIFY(!m_form->Button7->isVisible());
     QVERIFY(m_form->TabSheet2->Button5->isEnabled());
 }

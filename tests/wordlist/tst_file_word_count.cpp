@@ -1,8 +1,10 @@
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/file_word_count.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,22 +31,31 @@ struct Counted
     bool textEmpty = true;
 };
 
-QStringList entryTexts(const std::vector<WordCount> &entries)
+QStringList entryTexts(const ByteWordTally &tally)
 {
     QStringList texts;
-    for (const WordCount &entry : entries)
-        texts.append(entry.word.toString() + u'|' + QString::number(entry.frequency));
+    for (const ByteWordTally::Entry &entry : tally.entries())
+        texts.append(RunTextWord(tally.spelling(entry)) + u'|' + QString::number(entry.frequency));
     return texts;
 }
 
-// The window's way: the decoded text as the text area holds it, counted word by word.
+QStringList gridRows(const ResultsGrid &grid)
+{
+    QStringList rows;
+    for (qsizetype row = 0; row < grid.RowCount(); ++row)
+        rows.append(grid.cell(0, row) + u'|' + grid.cell(1, row) + u'|' + grid.cell(2, row));
+    return rows;
+}
+
+// The window's way: the decoded text as the text area holds it, counted in small blocks.
 Counted onePass(const QList<QByteArray> &files, const WordListRun &run)
 {
     QString text;
     for (const QByteArray &file : files)
         AppendFileText(text, TextAreaText(DecodeTextFile(file).text));
-    const WordTally tally = run.count(text, [] { return false; });
-    return {entryTexts(tally.entries()), SpaceSeparatedWordCount(text), text.isEmpty()};
+    const WordListCount count = run.count(
+        RunTextBytes(text), [](qsizetype) { return false; }, 7);
+    return {entryTexts(count.tally), count.spaceSeparatedWords, text.isEmpty()};
 }
 
 Counted inParts(const QList<QByteArray> &files, const WordListRun &run, int parts)
@@ -52,7 +63,7 @@ Counted inParts(const QList<QByteArray> &files, const WordListRun &run, int part
     FileWordCount count(run, parts);
     for (const QByteArray &file : files)
         count.addFile(file);
-    return {entryTexts(count.tally().entries()), count.spaceSeparatedWords(), count.textEmpty()};
+    return {entryTexts(count.tally()), count.spaceSeparatedWords(), count.textEmpty()};
 }
 
 } // namespace
@@ -127,11 +138,15 @@ void TestFileWordCount::seekWordsAsOnePass()
     const QStringList seek{u"Apple"_s, u"a"_s, u"2011"_s, u"pie"_s, u"apple"_s};
     QString text = TextAreaText(DecodeTextFile(bytes).text);
     const WordListRun run = *WordListRun::SeekList(seek);
-    const WordTally expected = run.count(text, [] { return false; });
+    const WordListCount expected = run.count(RunTextBytes(text), [](qsizetype) { return false; });
     FileWordCount count(run, 4);
     count.addFile(bytes);
-    QCOMPARE(entryTexts(SelectSeekWords(count.tally(), seek)),
-             entryTexts(SelectSeekWords(expected, seek)));
+    ResultsGrid listed;
+    ResultsGrid expectedGrid;
+    QVERIFY(run.write(listed, count.tally(), count.spaceSeparatedWords(), QLocale::c()));
+    run.write(expectedGrid, expected.tally, expected.spaceSeparatedWords, QLocale::c());
+    QCOMPARE(gridRows(listed), gridRows(expectedGrid));
+    QCOMPARE(listed.RowCount(), 6);
 }
 
 void TestFileWordCount::filesJoinAsOneText()

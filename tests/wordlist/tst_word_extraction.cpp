@@ -1,4 +1,6 @@
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_extraction.h"
+#include "core/wordlist/word_list_run.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -36,20 +38,25 @@ const SeparatorSet &Separators(bool digitsSeparate)
     return digitsSeparate ? WordSeparatorsWithDigits : WordSeparators;
 }
 
-// Every word the scanner hands out, up to and including the first empty one.
+// NthWord for n = 1, 2, ... up to and including the first empty word.
 QStringList ScannedWords(const QString &text, const SeparatorSet &separators)
 {
-    WordScanner scanner(text, separators);
     QStringList words;
-    // A word takes at least one code unit, so more requests than that mean a scanner that
-    // never runs dry.
-    for (qsizetype request = 0; request <= text.size() + 1; ++request) {
-        const QStringView word = scanner.next();
-        words.append(word.toString());
-        if (word.isEmpty())
+    // A word takes at least one code unit, so more words than that mean NthWord never runs dry.
+    for (qsizetype n = 1; n <= text.size() + 2; ++n) {
+        words.append(NthWord(text, n, separators));
+        if (words.back().isEmpty())
             break;
     }
     return words;
+}
+
+// The space separated words as a word list run counts them, on the text's bytes.
+qint64 RunSpaceSeparatedCount(const QString &text)
+{
+    return WordListRun::SeekList({u"any"_s})
+        ->count(RunTextBytes(text), [](qsizetype) { return false; })
+        .spaceSeparatedWords;
 }
 
 // The words by their definition: maximal runs of characters outside the separator list.
@@ -101,7 +108,7 @@ private slots:
     void words();
     void everySeparatorSeparates_data();
     void everySeparatorSeparates();
-    void scannerFollowsDefinition();
+    void nthWordFollowsDefinition();
     void spaceSeparatedWordCount_data();
     void spaceSeparatedWordCount();
     void vowelCount_data();
@@ -209,7 +216,7 @@ void TestWordExtraction::everySeparatorSeparates()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u", "_s)));
 }
 
-void TestWordExtraction::scannerFollowsDefinition()
+void TestWordExtraction::nthWordFollowsDefinition()
 {
     const QStringList pieces{u" "_s,  u"  "_s, u","_s, u"."_s,  u"\n"_s,        u"\r\n"_s,
                              u"\t"_s, u"'"_s,  u"1"_s, u"7"_s,  u"a"_s,         u"Z"_s,
@@ -230,6 +237,7 @@ void TestWordExtraction::scannerFollowsDefinition()
                 QCOMPARE(NthWord(text, n, separators), scanned.at(n - 1));
         }
         QCOMPARE(SpaceSeparatedWordCount(text), ReferenceSpaceSeparatedCount(text));
+        QCOMPARE(RunSpaceSeparatedCount(text), ReferenceSpaceSeparatedCount(text));
         QCOMPARE(CharacterCount(text), qsizetype(text.toUcs4().size()));
     }
 }
@@ -261,6 +269,10 @@ void TestWordExtraction::spaceSeparatedWordCount()
     QFETCH(qsizetype, count);
 
     QCOMPARE(SpaceSeparatedWordCount(text), count);
+    QCOMPARE(RunSpaceSeparatedCount(text), count);
+    // Also across the 64-byte blocks of the byte count.
+    const QString farIn = u"a "_s.repeated(40) + text;
+    QCOMPARE(RunSpaceSeparatedCount(farIn), count + 40);
 }
 
 void TestWordExtraction::vowelCount_data()

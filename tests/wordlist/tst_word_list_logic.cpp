@@ -1,5 +1,6 @@
 #include "core/common/command_error.h"
 #include "core/wordlist/results_grid.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
 #include "core/wordlist/word_list_run.h"
 #include "support/grid_rows.h"
@@ -53,17 +54,26 @@ QStringList GridAfterRun(const QStringList &dataRows)
     return QStringList{u"|||"_s} + dataRows;
 }
 
-QStringList TallyRows(const std::vector<WordCount> &entries)
+QStringList TallyRows(const ByteWordTally &tally)
 {
     QStringList rows;
-    for (const WordCount &entry : entries)
-        rows.append(entry.word.toString() + u'|' + QString::number(entry.frequency));
+    for (const ByteWordTally::Entry &entry : tally.entries())
+        rows.append(RunTextWord(tally.spelling(entry)) + u'|' + QString::number(entry.frequency));
     return rows;
 }
 
-bool NeverStop()
+bool NeverStop(qsizetype)
 {
     return false;
+}
+
+// Every word of the text, as a seek-list run counts them.
+WordListCount CountAll(const QString &text, bool digitsSeparate = false,
+                       const RunStep &step = NeverStop, qsizetype blockBytes = 0)
+{
+    const WordListRun run = digitsSeparate ? WordListRun::AllWords(WordListOptions{})
+                                           : *WordListRun::SeekList({u"any"_s});
+    return run.count(RunTextBytes(text), step, blockBytes);
 }
 
 // A run as the window makes it: count, select the seek words (seek mode), sort by word, fill.
@@ -73,7 +83,8 @@ void ListWords(ResultsGrid &grid, const QString &text, const WordListOptions &op
 {
     const WordListRun run
         = seekItems ? *WordListRun::SeekList(*seekItems) : WordListRun::AllWords(options);
-    run.write(grid, run.count(text, NeverStop), SpaceSeparatedWordCount(text), QLocale());
+    const WordListCount count = run.count(RunTextBytes(text), NeverStop);
+    run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
 }
 
 ResultsGrid GridOf(const QStringList &rows)
@@ -104,11 +115,13 @@ private slots:
     void listSeekWords_data();
     void listSeekWords();
     void fillKeepsOrSetsRowCount();
-    void stepPerWordRequest_data();
-    void stepPerWordRequest();
+    void blocksEndAfterASeparator_data();
+    void blocksEndAfterASeparator();
     void stopLeavesEarlierWords_data();
     void stopLeavesEarlierWords();
-    void onlyLettersAToZFold();
+    void textsTheBytesCarry_data();
+    void textsTheBytesCarry();
+    void largeTextsEncodeInParts();
     void manyDistinctWords();
     void wordFilter_data();
     void wordFilter();
@@ -249,32 +262,36 @@ void TestWordListLogic::fillKeepsOrSetsRowCount()
     QCOMPARE(RowText(grid.rows()[5]), u"five|1|20.0000|5"_s);
 }
 
-void TestWordListLogic::stepPerWordRequest_data()
+void TestWordListLogic::blocksEndAfterASeparator_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("digitsSeparate");
-    QTest::addColumn<int>("requests");
+    QTest::addColumn<QList<qsizetype>>("steps");
 
-    QTest::newRow("three words") << u"one two three"_s << false << 4;
-    QTest::newRow("digits separate") << u"a1b 22"_s << true << 3;
-    QTest::newRow("no words") << u" ,. "_s << false << 1;
-    QTest::newRow("empty") << QString() << false << 1;
+    // Blocks of one byte: each block runs on to right after the next separator.
+    QTest::newRow("three words") << u"one two three"_s << false << QList<qsizetype>{4, 8, 13};
+    QTest::newRow("digits separate") << u"a1b 22"_s << true << QList<qsizetype>{2, 4, 6};
+    QTest::newRow("separators only") << u" ,. "_s << false << QList<qsizetype>{2, 4};
+    QTest::newRow("characters of several bytes")
+        << u"\u00E9t\u00E9 \U0001F600x y"_s << false << QList<qsizetype>{6, 12, 13};
+    QTest::newRow("empty") << QString() << false << QList<qsizetype>{0};
 }
 
-void TestWordListLogic::stepPerWordRequest()
+void TestWordListLogic::blocksEndAfterASeparator()
 {
     QFETCH(QString, text);
     QFETCH(bool, digitsSeparate);
-    QFETCH(int, requests);
+    QFETCH(QList<qsizetype>, steps);
 
-    // Filtered-out words are requests too.
-    int steps = 0;
-    CountWords(text, digitsSeparate ? WordSeparatorsWithDigits : WordSeparators, Options(10, 10),
-               [&steps] {
-                   ++steps;
-                   return false;
-               });
-    QCOMPARE(steps, requests);
+    QList<qsizetype> counted;
+    CountAll(
+        text, digitsSeparate,
+        [&](qsizetype bytes) {
+            counted.append(bytes);
+            return false;
+        },
+        1);
+    QCOMPARE(counted, steps);
 }
 
 void TestWordListLogic::stopLeavesEarlierWords_data()
@@ -282,13 +299,12 @@ void TestWordListLogic::stopLeavesEarlierWords_data()
     QTest::addColumn<int>("stopAt");
     QTest::addColumn<QStringList>("tally");
 
-    // The text is "aa BB Aa cc bb": five words, then the empty sixth request.
-    QTest::newRow("first request") << 1 << QStringList{};
-    QTest::newRow("second request") << 2 << QStringList{u"aa|1"_s};
-    QTest::newRow("third request") << 3 << QStringList{u"aa|1"_s, u"BB|1"_s};
-    QTest::newRow("fourth request") << 4 << QStringList{u"Aa|2"_s, u"BB|1"_s};
-    QTest::newRow("fifth request") << 5 << QStringList{u"Aa|2"_s, u"BB|1"_s, u"cc|1"_s};
-    QTest::newRow("final empty request") << 6 << QStringList{u"Aa|2"_s, u"bb|2"_s, u"cc|1"_s};
+    // The text is "aa BB Aa cc bb": one word to a block of one byte.
+    QTest::newRow("first block") << 1 << QStringList{u"aa|1"_s};
+    QTest::newRow("second block") << 2 << QStringList{u"aa|1"_s, u"BB|1"_s};
+    QTest::newRow("third block") << 3 << QStringList{u"Aa|2"_s, u"BB|1"_s};
+    QTest::newRow("fourth block") << 4 << QStringList{u"Aa|2"_s, u"BB|1"_s, u"cc|1"_s};
+    QTest::newRow("last block") << 5 << QStringList{u"Aa|2"_s, u"bb|2"_s, u"cc|1"_s};
 }
 
 void TestWordListLogic::stopLeavesEarlierWords()
@@ -296,41 +312,90 @@ void TestWordListLogic::stopLeavesEarlierWords()
     QFETCH(int, stopAt);
     QFETCH(QStringList, tally);
 
-    const QString text = u"aa BB Aa cc bb"_s;
     int steps = 0;
-    const WordTally counted = CountWords(text, WordSeparators, std::nullopt, [&] {
-        ++steps;
-        return steps == stopAt;
-    });
+    const WordListCount counted = CountAll(
+        u"aa BB Aa cc bb"_s, false, [&](qsizetype) { return ++steps == stopAt; }, 1);
     QCOMPARE(steps, stopAt);
-    QCOMPARE(TallyRows(counted.entries()), tally);
+    QCOMPARE(TallyRows(counted.tally), tally);
+    // The shares are of the whole text's words all the same.
+    QCOMPARE(counted.spaceSeparatedWords, 5);
 }
 
-void TestWordListLogic::onlyLettersAToZFold()
+void TestWordListLogic::textsTheBytesCarry_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tally");
+    QTest::addColumn<qint64>("spaceWords");
+
     // Pairs that differ only in bit 5 of a code unit, like the letters A to Z do.
-    const QString text = u"x! X! x\u0001 x\u0001 a0 a\u0010 \u00DF \u00FF éa Éa"_s;
-    const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
-    QCOMPARE(TallyRows(tally.entries()),
-             (QStringList{u"X!|2"_s, u"x\u0001|2"_s, u"a0|1"_s, u"a\u0010|1"_s, u"\u00DF|1"_s,
-                          u"\u00FF|1"_s, u"éa|1"_s, u"Éa|1"_s}));
+    QTest::newRow("only A to Z fold")
+        << u"x! X! x\u0001 x\u0001 a0 a\u0010 \u00DF \u00FF éa Éa"_s
+        << QStringList{u"X!|2"_s,     u"x\u0001|2"_s, u"a0|1"_s, u"a\u0010|1"_s,
+                       u"\u00DF|1"_s, u"\u00FF|1"_s,  u"éa|1"_s, u"Éa|1"_s}
+        << qint64(10);
+    QTest::newRow("leading byte-order mark is a character")
+        << u"\uFEFFab ab \uFEFF"_s << QStringList{u"\uFEFFab|1"_s, u"ab|1"_s, u"\uFEFF|1"_s}
+        << qint64(3);
+    QTest::newRow("NUL is a word character")
+        << QString(u"a\0b a\0b ab\0"_s) << QStringList{QString(u"a\0b|2"_s), QString(u"ab\0|1"_s)}
+        << qint64(3);
+    QTest::newRow("lone surrogates stay apart")
+        << u"a\xD800 a\xDC00 a\xD800 \xDC00\xD800"_s
+        << QStringList{u"a\xD800|2"_s, u"a\xDC00|1"_s, u"\xDC00\xD800|1"_s} << qint64(4);
+    QTest::newRow("surrogate pair and no-break space")
+        << u"\U0001F600x\u00A0y \U0001F600X\u00A0Y"_s << QStringList{u"\U0001F600X\u00A0Y|2"_s}
+        << qint64(2);
+}
+
+void TestWordListLogic::textsTheBytesCarry()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, tally);
+    QFETCH(qint64, spaceWords);
+
+    QCOMPARE(RunTextWord(RunTextBytes(text)), text);
+    const WordListCount counted = CountAll(text);
+    QCOMPARE(TallyRows(counted.tally), tally);
+    QCOMPARE(counted.spaceSeparatedWords, spaceWords);
+}
+
+void TestWordListLogic::largeTextsEncodeInParts()
+{
+    // Large enough to be encoded in parts on every core: characters of one to four bytes, so that
+    // parts start anywhere in the bytes, and surrogate pairs wherever a cut may fall.
+    QString text;
+    const QStringList pieces{u"a "_s, u"\u00E9"_s, u"\u4E2D"_s, u"\U0001F600"_s, u"\n"_s};
+    for (int i = 0; text.size() < 3'000'000; ++i)
+        text += pieces.at(i % pieces.size()).repeated(1 + i % 7);
+    QCOMPARE(RunTextBytes(text), text.toUtf8());
+
+    // A lone surrogate or a NUL far in still keeps its own bytes.
+    for (const QChar odd : {QChar(0xDC00), QChar(0)}) {
+        QString withOdd = text;
+        withOdd.insert(2'500'000, odd);
+        QCOMPARE(RunTextWord(RunTextBytes(withOdd)), withOdd);
+    }
 }
 
 void TestWordListLogic::manyDistinctWords()
 {
-    // Enough words that the tally has to grow while it counts.
+    // Enough words that the tallies have to grow, counted in many blocks of parallel parts.
     QStringList words;
     for (int i = 0; i < 3000; ++i)
         words.append(u"w%1"_s.arg(i));
     const QString text = words.join(u' ') + u'\n' + words.join(u' ').toUpper();
-    const WordTally tally = CountWords(text, WordSeparators, std::nullopt, NeverStop);
+    const WordListCount counted = CountAll(text, false, NeverStop, 1000);
 
     QStringList expected;
     for (const QString &word : std::as_const(words))
         expected.append(word.toUpper() + u"|2"_s);
-    QCOMPARE(TallyRows(tally.entries()), expected);
-    QCOMPARE(TallyRows(SelectSeekWords(tally, {u"w0"_s, u"W2999"_s, u"w3000"_s, u"w1234"_s})),
-             (QStringList{u"W0|2"_s, u"W2999|2"_s, u"W1234|2"_s}));
+    QCOMPARE(TallyRows(counted.tally), expected);
+    ResultsGrid grid;
+    ListWords(grid, text, WordListOptions{}, QStringList{u"w0"_s, u"W2999"_s, u"w3000"_s});
+    QCOMPARE(grid.RowCount(), 3);
+    QStringList listed{grid.cell(0, 1), grid.cell(0, 2)};
+    listed.sort();
+    QCOMPARE(listed, (QStringList{u"W0"_s, u"W2999"_s}));
 }
 
 void TestWordListLogic::wordFilter_data()
@@ -401,7 +466,7 @@ void TestWordListLogic::sortByWord()
 
     QStringList result;
     for (const WordCount &entry : entries)
-        result.append(entry.word.toString());
+        result.append(entry.word);
     QCOMPARE(result, sorted);
 }
 
@@ -415,7 +480,7 @@ void TestWordListLogic::sortByWordIgnoresCaseInTheCLocale()
 
     QStringList result;
     for (const WordCount &entry : entries)
-        result.append(entry.word.toString());
+        result.append(entry.word);
     QCOMPARE(result, QStringList({u"file"_s, u"open"_s, u"Paste"_s, u"Zebra"_s}));
 }
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +79,8 @@ void TestWordListRun::init()
     m_window = std::make_unique<Window>();
     m_services = &m_window->services;
     m_form = &m_window->form;
+    // Blocks of one byte run to right after the next separator: one word of these texts each.
+    m_form->setRunBlockBytes(1);
     QVERIFY(m_window->exposed);
 }
 
@@ -296,12 +299,12 @@ void TestWordListRun::progressShowsDuringTheRunOnly()
         QVERIFY(m_form->ProgressBar1->isVisible());
         QVERIFY(m_form->Button7->isVisible());
         QVERIFY(!m_form->TabSheet2->Button5->isEnabled());
-        QCOMPARE(m_form->ProgressBar1->maximum(), 4);
+        QCOMPARE(m_form->ProgressBar1->maximum(), 19);
         values.append(m_form->ProgressBar1->value());
     });
     clickList();
-    // One step per word request, the last (empty) request included; the bar stops at its maximum.
-    QCOMPARE(values, QList<int>({1, 2, 3, 4, 4}));
+    // The bar counts the text's bytes, block by block, up to its end.
+    QCOMPARE(values, QList<int>({4, 8, 15, 19}));
     QVERIFY(!m_form->ProgressBar1->isVisible());
     QVERIFY(!m_form->Button7->isVisible());
     QVERIFY(m_form->TabSheet2->Button5->isEnabled());
@@ -313,12 +316,13 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     setText(u"alpha beta gamma delta alpha epsilon"_s);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
-    progress.setStepObserver([&](qint64 word) {
-        if (word == 5)
+    progress.setStepObserver([&](qint64 bytes) {
+        if (bytes == qsizetype(strlen("alpha beta gamma delta ")))
             QTest::mouseClick(m_form->Button7, Qt::LeftButton);
     });
     clickList();
-    // Word 5 (the second alpha) was in hand and is not counted; shares use the whole text.
+    // The words before the second alpha were counted when Cancel came; shares use the whole
+    // text.
     QCOMPARE(rows(),
              QStringList({u"gamma|1|16.6667|1"_s, u"delta|1|16.6667|2"_s, u"beta|1|16.6667|3"_s,
                           u"alpha|1|16.6667|4"_s}));
@@ -344,8 +348,8 @@ void TestWordListRun::exitDuringRunStopsIt()
     setText(u"one two three"_s);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
-    progress.setStepObserver([&](qint64 word) {
-        if (word != 2)
+    progress.setStepObserver([&](qint64 bytes) {
+        if (bytes != qsizetype(strlen("one ")))
             return;
         if (closeWindow)
             m_form->close();
@@ -364,13 +368,13 @@ void TestWordListRun::secondRunCannotStartDuringARun()
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
     QList<qint64> steps;
-    progress.setStepObserver([&](qint64 word) {
-        steps.append(word);
-        if (word == 1)
+    progress.setStepObserver([&](qint64 bytes) {
+        steps.append(bytes);
+        if (steps.size() == 1)
             m_form->Button5Click();
     });
     clickList();
-    QCOMPARE(steps, QList<qint64>({1, 2, 3, 4}));
+    QCOMPARE(steps, QList<qint64>({4, 8, 13}));
     QCOMPARE(rows().size(), 3);
 }
 
@@ -379,8 +383,8 @@ void TestWordListRun::runCountsTheTextAsItWasAtTheStart()
     setText(u"first second third"_s);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
-    progress.setStepObserver([&](qint64 word) {
-        if (word == 1) {
+    progress.setStepObserver([&](qint64 bytes) {
+        if (bytes == qsizetype(strlen("first "))) {
             m_form->Memo1->setPlainText(u"changed"_s);
             m_form->TabSheet3->ComboBox1->setCurrentText(u"6"_s);
         }

@@ -1,6 +1,7 @@
 #include "core/common/file_io.h"
 
 #include "core/common/command_error.h"
+#include "core/common/large_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,10 @@ ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
 {
     constexpr qint64 BlockBytes = 4 << 20;
     bytes.clear();
-    if (expectedSize > 0)
+    if (expectedSize > 0) {
         bytes.reserve(expectedSize + BlockBytes); // room for the read that finds the end
+        PreferLargePages(bytes.data(), bytes.capacity());
+    }
     qint64 total = 0;
     for (;;) {
         bytes.resize(total + BlockBytes);

@@ -39,12 +39,28 @@ std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
     return entries;
 }
 
+std::optional<ByteWordTally::Entry> ByteWordTally::find(QByteArrayView word) const
+{
+    const std::size_t length = std::size_t(word.size());
+    const auto probe = m_index.find(Hash(word), [&](std::size_t entry) {
+        const Record &record = m_records[entry];
+        return record.length == length
+            && compare(m_spellings.data() + record.start, word.data(), length) != Match::Different;
+    });
+    if (probe.entry == WordIndex::NotFound)
+        return std::nullopt;
+    const Record &record = m_records[probe.entry];
+    return Entry{record.start, record.length, record.frequency};
+}
+
 void ByteWordTally::append(const ByteWordTally &later)
 {
-    for (const Entry &entry : later.entries()) {
-        const QByteArrayView word = later.spelling(entry);
-        add(word.data(), entry.length, Hash(word), Head(word), entry.frequency);
+    if (m_records.empty()) {
+        *this = later;
+        return;
     }
+    for (const Entry &entry : later.entries())
+        add(later.spelling(entry), entry.frequency);
 }
 
 void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *word,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,23 @@ public:
     // when count() comes to it.
     void prefetch(std::uint64_t hash) const { m_index.prefetch(hash); }
 
+    // Adds occurrences of a word counted after those counted so far: a known word gains them
+    // and takes this spelling, a new one is added.
+    void add(QByteArrayView word, qint64 frequency)
+    {
+        add(word.data(), std::size_t(word.size()), Hash(word), Head(word), frequency);
+    }
+
+    // The entry of the word, matched as count() matches words, or nothing.
+    std::optional<Entry> find(QByteArrayView word) const;
+
     // Adds the entries of a tally of the text that follows this tally's text: their
     // occurrences and latest spellings come after this tally's.
     void append(const ByteWordTally &later);
 
     // The entries in the order their words were first counted.
     std::vector<Entry> entries() const;
+    std::size_t size() const { return m_records.size(); }
     QByteArrayView spelling(const Entry &entry) const
     {
         return QByteArrayView(m_spellings.data() + entry.start, qsizetype(entry.length));

@@ -3,6 +3,7 @@
 #include "core/common/text_decoding.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
+#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_bytes_count.h"
 
 #include <QStringConverter>
@@ -20,17 +21,18 @@ void FileWordCount::addFile(QByteArrayView bytes)
         addDecoded(bytes);
         return;
     }
-    const WordBytesCount count = CountWordBytes(
-        bytes, m_run.separators(), m_parts > 0 ? m_parts : WordBytesCountParts(bytes.size()));
+    WordBytesCount count = CountWordBytes(bytes, m_run.separators(), parts(bytes.size()));
     const bool utf8 = count.validUtf8;
     if (utf8 && count.utf8LineBreaks) {
         addDecoded(bytes);
         return;
     }
-    // A file that is not UTF-8 is read in the ANSI code page, byte by byte.
-    for (const ByteWordTally::Entry &entry : count.tally.entries()) {
-        const QByteArrayView spelling = count.tally.spelling(entry);
-        addWord(utf8 ? QString::fromUtf8(spelling) : DecodeAnsi(spelling), entry.frequency);
+    if (utf8) {
+        addTally(std::move(count.tally));
+    } else {
+        // A file that is not UTF-8 is read in the ANSI code page, byte by byte.
+        for (const ByteWordTally::Entry &entry : count.tally.entries())
+            m_tally.add(RunTextBytes(DecodeAnsi(count.tally.spelling(entry))), entry.frequency);
     }
     m_spaceSeparatedWords += count.spaceSeparatedWords;
     m_textEmpty = m_textEmpty && count.textBytes == 0;
@@ -38,20 +40,22 @@ void FileWordCount::addFile(QByteArrayView bytes)
 
 void FileWordCount::addDecoded(QByteArrayView bytes)
 {
-    const QString text = TextAreaText(DecodeTextFile(bytes).text);
-    const WordTally tally = m_run.count(text, [] { return false; });
-    for (const WordCount &entry : tally.entries())
-        addWord(entry.word.toString(), entry.frequency);
-    m_spaceSeparatedWords += SpaceSeparatedWordCount(text);
+    const QByteArray text = RunTextBytes(TextAreaText(DecodeTextFile(bytes).text));
+    WordBytesCount count = CountWordBytes(text, m_run.separators(), parts(text.size()));
+    addTally(std::move(count.tally));
+    m_spaceSeparatedWords += count.spaceSeparatedWords;
     m_textEmpty = m_textEmpty && text.isEmpty();
 }
 
-void FileWordCount::addWord(QString word, qint64 frequency)
+void FileWordCount::addTally(ByteWordTally &&tally)
 {
-    // Whether a word passes depends only on its length and vowels, which every spelling of it
-    // shares: filtering the words of a whole file keeps what filtering each new word keeps.
-    if (m_run.filter() && !PassesWordFilter(word, *m_run.filter()))
-        return;
-    m_words.push_back(std::move(word));
-    m_tally.add(m_words.back(), frequency);
+    if (m_tally.size() == 0)
+        m_tally = std::move(tally);
+    else
+        m_tally.append(tally);
+}
+
+int FileWordCount::parts(qsizetype bytes) const
+{
+    return m_parts > 0 ? m_parts : WordBytesCountParts(bytes);
 }

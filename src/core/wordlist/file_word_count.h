@@ -1,13 +1,9 @@
 #pragma once
 
+#include "core/wordlist/byte_word_tally.h"
 #include "core/wordlist/word_list_run.h"
-#include "core/wordlist/word_tally.h"
 
 #include <QByteArrayView>
-#include <QString>
-
-#include <optional>
-#include <vector>
 
 // Counts the words of text files, joined in order, as a word list run counts them once the
 // text area holds the files' text: each file decoded as "Open" decodes it and ended by a line
@@ -17,8 +13,8 @@
 class FileWordCount
 {
 public:
-    // Counts as the run counts: in an "All words" run only the words that pass its filter are
-    // kept, in a seek-list run every word. parts = 0 picks the number of parts by the size.
+    // Counts as the run counts; the run's write() filters the words. parts = 0 picks the number
+    // of parts by the size.
     explicit FileWordCount(const WordListRun &run, int parts = 0);
     FileWordCount(const FileWordCount &) = delete;
     FileWordCount &operator=(const FileWordCount &) = delete;
@@ -26,8 +22,9 @@ public:
     // Counts one more file, given by its bytes.
     void addFile(QByteArrayView bytes);
 
-    // The words of all files so far: latest spellings, first-seen order, as one run gives them.
-    const WordTally &tally() const { return m_tally; }
+    // The words of all files so far, as RunTextBytes of the joined text: latest spellings,
+    // first-seen order, as one run counts them.
+    const ByteWordTally &tally() const { return m_tally; }
 
     // SpaceSeparatedWordCount of the joined text.
     qint64 spaceSeparatedWords() const { return m_spaceSeparatedWords; }
@@ -37,12 +34,12 @@ public:
 
 private:
     void addDecoded(QByteArrayView bytes);
-    void addWord(QString word, qint64 frequency);
+    void addTally(ByteWordTally &&tally);
+    int parts(qsizetype bytes) const;
 
     const WordListRun m_run;
     int m_parts;
-    std::vector<QString> m_words; // the spellings the tally's views point into
-    WordTally m_tally;
+    ByteWordTally m_tally;
     qint64 m_spaceSeparatedWords = 0;
     bool m_textEmpty = true;
 };

@@ -77,7 +77,7 @@ void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &entries, 
     for (const std::size_t i : order) {
         const WordCount &entry = entries[i];
         const double percent = double(entry.frequency) / double(shareBase) * 100.0;
-        grid.rows()[std::size_t(row)] = {entry.word.toString(), QString::number(entry.frequency),
+        grid.rows()[std::size_t(row)] = {entry.word, QString::number(entry.frequency),
                                          FormatShare(percent, locale), QString::number(row)};
         ++row;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/wordlist/word_tally.h"
-
 #include <QString>
 
 #include <array>
@@ -42,6 +40,13 @@ public:
 
 private:
     std::vector<Row> m_rows;
+};
+
+// One word of a word list with the number of its counted occurrences.
+struct WordCount
+{
+    QString word;
+    qint64 frequency = 0;
 };
 
 // The column captions; they belong to the columns, not to the title row's cells.

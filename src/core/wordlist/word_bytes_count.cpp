@@ -1,12 +1,11 @@
 #include "core/wordlist/word_bytes_count.h"
 
-#include "core/wordlist/space_separated_runs.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <span>
 #include <thread>
 #include <utility>
@@ -22,7 +21,14 @@ constexpr qsizetype MinimumPartBytes = 4 << 20;
 
 // What a byte is to the word loop, as bits: every byte is a word byte or a separator; a NUL
 // ends the text, and a byte from 0x80 up (always a word byte) makes the text not ASCII.
-enum ByteKind : unsigned char { SeparatorByte = 0, WordByte = 1, NulByte = 2, HighByte = 4 };
+// Space, carriage return and line feed also divide space separated words.
+enum ByteKind : unsigned char {
+    SeparatorByte = 0,
+    WordByte = 1,
+    NulByte = 2,
+    HighByte = 4,
+    DividerByte = 8
+};
 using ByteTable = std::array<unsigned char, 256>;
 
 ByteTable byteTable(const SeparatorSet &separators)
@@ -35,16 +41,20 @@ ByteTable byteTable(const SeparatorSet &separators)
             table[std::size_t(c)] = WordByte;
     }
     table[0] = NulByte; // the text ends before it
+    for (const unsigned char divider : {' ', '\r', '\n'})
+        table[divider] |= DividerByte;
     return table;
 }
 
 constexpr std::size_t BlockBytes = 64;
 
-// The bytes of a block of at most 64: bit i of words tells whether byte i is a word byte, and
-// kinds holds the kind bits of all the bytes.
+// The bytes of a block of at most 64: bit i of words tells whether byte i is a word byte, bit i
+// of dividers whether it divides space separated words, and kinds holds the kind bits of all the
+// bytes.
 struct Block
 {
     std::uint64_t words = 0;
+    std::uint64_t dividers = 0;
     unsigned char kinds = 0;
 };
 
@@ -54,6 +64,7 @@ Block blockOf(const unsigned char *p, std::size_t length, const ByteTable &kind)
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char k = kind[p[i]];
         block.words |= std::uint64_t(k & WordByte) << i;
+        block.dividers |= std::uint64_t((k & DividerByte) != 0) << i;
         block.kinds |= k;
     }
     return block;
@@ -92,6 +103,10 @@ __attribute__((target("ssse3"))) Block shuffledBlockOf(const unsigned char *p,
         = _mm_load_si128(reinterpret_cast<const __m128i *>(&tables.highNibbles));
     const __m128i nibble = _mm_set1_epi8(0x0F);
     const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    std::uint64_t dividers = 0;
     std::uint64_t separators = 0;
     std::uint64_t nuls = 0;
     unsigned highs = 0;
@@ -105,10 +120,15 @@ __attribute__((target("ssse3"))) Block shuffledBlockOf(const unsigned char *p,
             = [](__m128i lanes) { return std::uint64_t(unsigned(_mm_movemask_epi8(lanes))); };
         separators |= (~mask(_mm_cmpeq_epi8(hits, zero)) & 0xFFFF) << i;
         nuls |= mask(_mm_cmpeq_epi8(bytes, zero)) << i;
+        dividers |= mask(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space),
+                                                   _mm_cmpeq_epi8(bytes, carriageReturn)),
+                                      _mm_cmpeq_epi8(bytes, lineFeed)))
+            << i;
         highs |= unsigned(_mm_movemask_epi8(bytes));
     }
     Block block;
     block.words = ~(separators | nuls);
+    block.dividers = dividers;
     block.kinds = static_cast<unsigned char>((highs ? HighByte : 0) | (nuls ? NulByte : 0));
     return block;
 }
@@ -144,14 +164,17 @@ struct ByteClasses
 };
 
 // Counts the words up to the end or the first NUL and returns where it stopped; nonAscii tells
-// whether a byte from 0x80 up came before. Memory is readable up to readableEnd, which may lie
+// whether a byte from 0x80 up came before. The space separated words that start on the way are
+// added to spaceRuns; afterDivider tells whether the byte before p divides them (or p starts
+// the text). Memory is readable up to readableEnd, which may lie
 // past end. The bytes are classified 64 at a time into a bit mask, whose changes from separator
 // to word byte and back give the words: far fewer branches than one test per byte. The words
 // that end in a block are hashed first and their places in the tally's index fetched ahead,
 // then counted: the cache misses of the lookups overlap instead of coming one after another.
 const unsigned char *countWords(const unsigned char *p, const unsigned char *end,
                                 const unsigned char *readableEnd, const ByteClasses &classes,
-                                ByteWordTally &tally, bool &nonAscii)
+                                ByteWordTally &tally, bool &nonAscii, bool afterDivider,
+                                qint64 &spaceRuns)
 {
     struct Word
     {
@@ -199,6 +222,15 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
             end = p + length;
         }
         kinds |= block.kinds;
+        if (length > 0) {
+            // A space separated word starts at a byte that is no divider after one that is.
+            const std::uint64_t inBlock
+                = length == BlockBytes ? ~std::uint64_t(0) : (std::uint64_t(1) << length) - 1;
+            const std::uint64_t starts
+                = ~block.dividers & ((block.dividers << 1) | (afterDivider ? 1 : 0)) & inBlock;
+            spaceRuns += std::popcount(starts);
+            afterDivider = (block.dividers >> (length - 1)) & 1;
+        }
         // Bit i of changes is set where byte i is a word byte and byte i - 1 is not, or the
         // other way round: the starts and ends of the words, which alternate.
         std::uint64_t changes = block.words ^ ((block.words << 1) | (wordStart ? 1 : 0));
@@ -247,32 +279,120 @@ bool hasUtf8LineBreaks(const unsigned char *p, const unsigned char *end)
     return false;
 }
 
+// What counting one part finds besides its words.
 struct PartCount
 {
-    WordBytesCount count;
+    qint64 spaceSeparatedWords = 0;
     qsizetype nul = -1; // where the first NUL of the part is
+    bool validUtf8 = true;
+    bool utf8LineBreaks = false;
 };
 
 void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
-               PartCount &result)
+               ByteWordTally &tally, PartCount &result)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     bool nonAscii = false;
-    const unsigned char *const stop = countWords(data + from, data + to, data + bytes.size(),
-                                                 classes, result.count.tally, nonAscii);
+    const unsigned char *const stop
+        = countWords(data + from, data + to, data + bytes.size(), classes, tally, nonAscii,
+                     from == 0 || divides(data[from - 1]), result.spaceSeparatedWords);
     const qsizetype counted = stop - data;
     if (counted < to)
         result.nul = counted;
-    result.count.spaceSeparatedWords
-        = SpaceSeparatedRuns(data + from, stop, from == 0 || divides(data[from - 1]));
     // ASCII needs no further look; what follows a NUL was not looked at.
     const qsizetype checkFrom = nonAscii ? from : counted;
-    result.count.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
-    result.count.utf8LineBreaks
-        = nonAscii && result.count.validUtf8 && hasUtf8LineBreaks(data + from, stop);
+    result.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
+    result.utf8LineBreaks = nonAscii && result.validUtf8 && hasUtf8LineBreaks(data + from, stop);
 }
 
 } // namespace
+
+struct WordBytesCounter::Classes : ByteClasses
+{
+    using ByteClasses::ByteClasses;
+};
+
+WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts)
+    : m_bytes(bytes)
+    , m_classes(std::make_unique<Classes>(separators))
+    , m_parts(std::max(parts, 1))
+{
+}
+
+WordBytesCounter::~WordBytesCounter() = default;
+
+qsizetype WordBytesCounter::cutAfter(qsizetype at) const
+{
+    const ByteTable &kind = m_classes->kind;
+    at = std::clamp(at, m_counted, m_bytes.size());
+    while (at < m_bytes.size()
+           && (kind[static_cast<unsigned char>(m_bytes[at])] & ~DividerByte) != SeparatorByte)
+        ++at;
+    return std::min(at + 1, m_bytes.size());
+}
+
+void WordBytesCounter::countTo(qsizetype until)
+{
+    if (ended())
+        return;
+    const qsizetype from = m_counted;
+    const qsizetype to = until >= m_bytes.size() ? m_bytes.size() : cutAfter(until);
+
+    // Part k ends right after the first separator at or past k/parts of the stretch.
+    std::vector<qsizetype> cuts{from};
+    for (int k = 1; k < m_parts; ++k)
+        cuts.push_back(std::min(cutAfter(from + (to - from) * k / m_parts), to));
+    cuts.push_back(to);
+
+    // The first part goes straight into the tally; the others into tallies of their own, which
+    // are appended in text order.
+    const std::size_t partCount = cuts.size() - 1;
+    std::vector<PartCount> counts(partCount);
+    std::vector<ByteWordTally> laterTallies(partCount - 1);
+    std::vector<std::exception_ptr> failures(partCount);
+    {
+        // A part that fails (out of memory) fails the count, once every part has ended.
+        const auto count = [&](std::size_t k) {
+            try {
+                countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes,
+                          k == 0 ? m_result.tally : laterTallies[k - 1], counts[k]);
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        };
+        std::vector<std::jthread> helpers;
+        for (std::size_t k = 1; k < partCount; ++k) {
+            if (cuts[k] < cuts[k + 1])
+                helpers.emplace_back(count, k);
+        }
+        count(0);
+    }
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    // The text ends at the first NUL: the parts after it only tell whether the bytes are UTF-8.
+    m_counted = to;
+    for (std::size_t k = 0; k < partCount; ++k) {
+        const PartCount &part = counts[k];
+        m_result.validUtf8 = m_result.validUtf8 && part.validUtf8;
+        if (m_ended)
+            continue;
+        if (k > 0)
+            m_result.tally.append(laterTallies[k - 1]);
+        m_result.spaceSeparatedWords += part.spaceSeparatedWords;
+        m_result.utf8LineBreaks = m_result.utf8LineBreaks || part.utf8LineBreaks;
+        if (part.nul >= 0) {
+            m_result.textBytes = part.nul;
+            m_ended = true;
+        }
+    }
+    if (!m_ended) {
+        m_result.textBytes = to;
+        m_ended = to == m_bytes.size();
+    }
+}
 
 int WordBytesCountParts(qsizetype bytes)
 {
@@ -282,57 +402,9 @@ int WordBytesCountParts(qsizetype bytes)
 
 WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts)
 {
-    const ByteClasses classes(separators);
-    const ByteTable &kind = classes.kind;
-
-    // Part k ends right after the first separator at or past k/parts of the text.
-    std::vector<qsizetype> cuts{0};
-    for (int k = 1; k < parts; ++k) {
-        qsizetype at = std::max(cuts.back(), bytes.size() * k / parts);
-        while (at < bytes.size() && kind[static_cast<unsigned char>(bytes[at])] != SeparatorByte)
-            ++at;
-        cuts.push_back(std::min(at + 1, bytes.size()));
-    }
-    cuts.push_back(bytes.size());
-
-    std::vector<PartCount> counts(cuts.size() - 1);
-    std::vector<std::exception_ptr> failures(counts.size());
-    {
-        // A part that fails (out of memory) fails the count, once every part has ended.
-        const auto count = [&](std::size_t k) {
-            try {
-                countPart(bytes, cuts[k], cuts[k + 1], classes, counts[k]);
-            } catch (...) {
-                failures[k] = std::current_exception();
-            }
-        };
-        std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < counts.size(); ++k)
-            helpers.emplace_back(count, k);
-        count(0);
-    }
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
-    // The text ends at the first NUL: the parts after it only tell whether the file is UTF-8.
-    WordBytesCount whole;
-    bool ended = false;
-    for (PartCount &part : counts) {
-        whole.validUtf8 = whole.validUtf8 && part.count.validUtf8;
-        if (ended)
-            continue;
-        whole.tally.append(part.count.tally);
-        whole.spaceSeparatedWords += part.count.spaceSeparatedWords;
-        whole.utf8LineBreaks = whole.utf8LineBreaks || part.count.utf8LineBreaks;
-        if (part.nul >= 0) {
-            whole.textBytes = part.nul;
-            ended = true;
-        }
-    }
-    if (!ended)
-        whole.textBytes = bytes.size();
+    WordBytesCounter counter(bytes, separators, parts);
+    counter.countTo(bytes.size());
+    WordBytesCount whole = counter.take();
     whole.utf8LineBreaks = whole.utf8LineBreaks && whole.validUtf8;
     return whole;
 }

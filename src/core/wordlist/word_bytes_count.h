@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <memory>
+
 // What one pass over the bytes of a text in an ASCII-compatible encoding finds. Every separator
 // and every divider of space separated words is an ASCII byte, and no byte of a UTF-8 sequence
 // or of a single-byte code page's upper half decodes to ASCII, so the words of the bytes are the
@@ -18,6 +20,44 @@ struct WordBytesCount
     // The bytes hold U+2028, U+2029, U+FDD0 or U+FDD1 in UTF-8: characters that the text area
     // turns into line breaks.
     bool utf8LineBreaks = false;
+};
+
+// Counts the words of the bytes as CountWordBytes does, a stretch at a time: each stretch is cut
+// right after a separator, counted in parallel parts, and its words follow the words counted
+// before, so that the count after any stretch is the count of the text up to there. The bytes
+// must outlive the counter.
+class WordBytesCounter
+{
+public:
+    WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts);
+    ~WordBytesCounter();
+    WordBytesCounter(const WordBytesCounter &) = delete;
+    WordBytesCounter &operator=(const WordBytesCounter &) = delete;
+
+    // Counts on from where the count stands to right after the first separator at or past
+    // `until`, or to the end of the text, in `parts` parts at the same time on their own
+    // threads. Nothing once the text has ended.
+    void countTo(qsizetype until);
+
+    // Whether the text has ended: every byte counted, or a NUL reached.
+    bool ended() const { return m_ended; }
+    // The bytes counted so far; a stretch always ends right after a separator or at the end.
+    qsizetype counted() const { return m_counted; }
+
+    // What the stretches counted so far found: textBytes is where the count stands.
+    const WordBytesCount &result() const { return m_result; }
+    WordBytesCount take() { return std::move(m_result); }
+
+private:
+    struct Classes;
+    qsizetype cutAfter(qsizetype at) const;
+
+    QByteArrayView m_bytes;
+    std::unique_ptr<Classes> m_classes;
+    int m_parts;
+    qsizetype m_counted = 0;
+    bool m_ended = false;
+    WordBytesCount m_result;
 };
 
 // How many parts a text of this many bytes is counted in: one per processor core, each part of

@@ -4,34 +4,19 @@
 
 QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators)
 {
-    if (n < 1)
-        return {};
-    WordScanner scanner(text, separators);
-    QStringView word;
-    for (qint64 i = 0; i < n; ++i) {
-        word = scanner.next();
-        if (word.isEmpty())
-            return {};
+    qsizetype i = 0;
+    for (qint64 word = 1; n >= 1; ++word) {
+        while (i < text.size() && separators.contains(text[i].unicode()))
+            ++i;
+        const qsizetype start = i;
+        while (i < text.size() && !separators.contains(text[i].unicode()))
+            ++i;
+        if (start == i)
+            break;
+        if (word == n)
+            return text.sliced(start, i - start).toString();
     }
-    return word.toString();
-}
-
-QStringView WordScanner::next()
-{
-    const char16_t *const data = m_text.utf16();
-    const qsizetype size = m_text.size();
-    qsizetype i = m_position;
-    while (i < size && m_separators.contains(data[i]))
-        ++i;
-    const qsizetype start = i;
-    FoldedHasher hasher;
-    while (i < size && !m_separators.contains(data[i])) {
-        hasher.add(data[i]);
-        ++i;
-    }
-    m_position = i;
-    m_hash = hasher.value();
-    return m_text.sliced(start, i - start);
+    return {};
 }
 
 qsizetype SpaceSeparatedWordCount(QStringView text)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/wordlist/folded_hash.h"
-
 #include <QString>
 #include <QStringView>
 
@@ -44,32 +42,6 @@ inline constexpr SeparatorSet WordSeparatorsWithDigits = WordSeparators.with("01
 
 // The n-th word (counted from 1) of the text, or an empty string when there is none.
 QString NthWord(QStringView text, qint64 n, const SeparatorSet &separators);
-
-// Hands out the words of a text in order, word 1 first, each exactly as NthWord gives it,
-// in one walk over the text. The text must outlive the scanner and the views it returns.
-// On the way it computes each word's FoldedHasher hash, the key a tally looks words up by,
-// so that counting reads every character once.
-class WordScanner
-{
-public:
-    WordScanner(QStringView text, const SeparatorSet &separators)
-        : m_text(text)
-        , m_separators(separators)
-    {
-    }
-
-    // The next word, or an empty view once the text has no more.
-    QStringView next();
-
-    // The folded hash of the word that next() returned last.
-    std::uint64_t foldedHash() const { return m_hash; }
-
-private:
-    QStringView m_text;
-    const SeparatorSet &m_separators;
-    qsizetype m_position = 0;
-    std::uint64_t m_hash = 0;
-};
 
 // The number of maximal runs of characters other than space, carriage return and line feed.
 qsizetype SpaceSeparatedWordCount(QStringView text);

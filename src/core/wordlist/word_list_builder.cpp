@@ -1,5 +1,7 @@
 #include "core/wordlist/word_list_builder.h"
 
+#include "core/wordlist/run_text.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -14,35 +16,6 @@ bool PassesWordFilter(QStringView word, const WordListOptions &options)
             return false;
     }
     return !options.vowelFilter || VowelCount(word) > 0;
-}
-
-WordTally CountWords(QStringView text, const SeparatorSet &separators,
-                     const std::optional<WordListOptions> &options, const RunStep &step)
-{
-    WordTally tally;
-    WordScanner scanner(text, separators);
-    for (;;) {
-        const QStringView word = scanner.next();
-        if (step())
-            break;
-        if (word.isEmpty())
-            break;
-        tally.count(word, scanner.foldedHash(), [&](QStringView newWord) {
-            return !options || PassesWordFilter(newWord, *options);
-        });
-    }
-    return tally;
-}
-
-std::vector<WordCount> SelectSeekWords(const WordTally &tally, const QStringList &seekItems)
-{
-    // Tally entries are distinct under A-Z folding, so an item matches at most one of them.
-    std::vector<WordCount> selection;
-    for (const QString &item : seekItems) {
-        if (const WordCount *entry = tally.find(item))
-            selection.push_back(*entry);
-    }
-    return selection;
 }
 
 QCollator WordCollation(const QLocale &locale)
@@ -60,7 +33,7 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
     std::vector<QCollatorSortKey> keys;
     keys.reserve(entries.size());
     for (const WordCount &entry : entries)
-        keys.push_back(collation.sortKey(entry.word.toString()));
+        keys.push_back(collation.sortKey(entry.word));
 
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
@@ -70,18 +43,31 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
     std::vector<WordCount> sorted;
     sorted.reserve(entries.size());
     for (const std::size_t i : order)
-        sorted.push_back(entries[i]);
+        sorted.push_back(std::move(entries[i]));
     entries = std::move(sorted);
 }
 
-bool WriteWordList(ResultsGrid &grid, const WordTally &tally, const QStringList *seekItems,
-                   qint64 shareBase, const QLocale &locale)
+bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringList *seekItems,
+                   const std::optional<WordListOptions> &filter, qint64 shareBase,
+                   const QLocale &locale)
 {
-    std::vector<WordCount> entries
-        = seekItems ? SelectSeekWords(tally, *seekItems) : tally.entries();
-    if (seekItems && entries.empty()) {
-        grid.clearCells();
-        return false;
+    std::vector<WordCount> entries;
+    if (seekItems) {
+        for (const QString &item : *seekItems) {
+            if (const std::optional<ByteWordTally::Entry> entry = tally.find(RunTextBytes(item)))
+                entries.push_back({RunTextWord(tally.spelling(*entry)), entry->frequency});
+        }
+        if (entries.empty()) {
+            grid.clearCells();
+            return false;
+        }
+    } else {
+        entries.reserve(tally.size());
+        for (const ByteWordTally::Entry &entry : tally.entries()) {
+            QString word = RunTextWord(tally.spelling(entry));
+            if (!filter || PassesWordFilter(word, *filter))
+                entries.push_back({std::move(word), entry.frequency});
+        }
     }
     SortByWord(entries, WordCollation(locale));
     FillResultsTable(grid, entries, shareBase, locale);

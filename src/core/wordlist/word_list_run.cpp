@@ -1,5 +1,11 @@
 #include "core/wordlist/word_list_run.h"
 
+#include "core/wordlist/space_separated_runs.h"
+#include "core/wordlist/word_bytes_count.h"
+
+#include <algorithm>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 WordListRun WordListRun::AllWords(const WordListOptions &options)
@@ -24,13 +30,38 @@ QString WordListRun::EmptySeekListText()
     return u"\"Seek List\" is empty"_s;
 }
 
-WordTally WordListRun::count(QStringView text, const RunStep &step) const
+WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
+                                 qsizetype blockBytes) const
 {
-    return CountWords(text, separators(), m_filter, step);
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    if (blockBytes <= 0)
+        blockBytes = BlockBytesPerCore * cores;
+    WordBytesCounter counter(text, separators(), cores);
+    while (!counter.ended()) {
+        counter.countTo(counter.counted() + blockBytes);
+        if (step(counter.counted()))
+            break;
+    }
+
+    WordListCount result;
+    result.countedBytes = counter.counted();
+    WordBytesCount counted = counter.take();
+    result.tally = std::move(counted.tally);
+    result.spaceSeparatedWords = counted.spaceSeparatedWords;
+    // The shares are of the whole text's space separated words: a stopped count counts the
+    // rest of them. A stretch ends right after a separator, never inside a character.
+    if (result.countedBytes < text.size()) {
+        const auto *data = reinterpret_cast<const unsigned char *>(text.data());
+        const unsigned char before = result.countedBytes > 0 ? data[result.countedBytes - 1] : ' ';
+        result.spaceSeparatedWords
+            += SpaceSeparatedRuns(data + result.countedBytes, data + text.size(),
+                                  before == ' ' || before == '\r' || before == '\n');
+    }
+    return result;
 }
 
-bool WordListRun::write(ResultsGrid &grid, const WordTally &tally, qint64 shareBase,
+bool WordListRun::write(ResultsGrid &grid, const ByteWordTally &tally, qint64 shareBase,
                         const QLocale &locale) const
 {
-    return WriteWordList(grid, tally, seekItems(), shareBase, locale);
+    return WriteWordList(grid, tally, seekItems(), m_filter, shareBase, locale);
 }

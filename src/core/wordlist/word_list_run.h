@@ -2,9 +2,20 @@
 
 #include "core/wordlist/word_list_builder.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <optional>
+
+// What counting a run's text found.
+struct WordListCount
+{
+    // The words of the text up to countedBytes, unfiltered: latest spellings, first-seen order.
+    ByteWordTally tally;
+    // SpaceSeparatedWordCount of the whole text, also when the count stopped early.
+    qint64 spaceSeparatedWords = 0;
+    qsizetype countedBytes = 0;
+};
 
 // What one word list run lists, and how it counts: every word that passes the "All words"
 // filter, or the words of a seek list. The window, quenby-cli and the tests all describe a run
@@ -27,12 +38,20 @@ public:
     // The seek items; null in an "All words" run.
     const QStringList *seekItems() const { return m_seekItems ? &*m_seekItems : nullptr; }
 
-    // Counts the text's words as this run counts them.
-    WordTally count(QStringView text, const RunStep &step) const;
+    // The bytes a block of a run's text holds for each processor core: a few milliseconds of
+    // counting.
+    static constexpr qsizetype BlockBytesPerCore = 2 << 20;
+
+    // Counts the words of the text (RunTextBytes of the text the run lists) block by block, in
+    // text order: each block of about blockBytes (0: BlockBytesPerCore for each core) is cut
+    // right after a separator and counted in parallel parts on every core. After each block,
+    // the last one included, step(bytes counted so far) is called; when it returns true the
+    // count stops there, and the tally holds the words of the text up to there.
+    WordListCount count(QByteArrayView text, const RunStep &step, qsizetype blockBytes = 0) const;
 
     // Writes the counted words into the table (see WriteWordList): false when a seek-list run
     // found none of its words and only emptied the table.
-    bool write(ResultsGrid &grid, const WordTally &tally, qint64 shareBase,
+    bool write(ResultsGrid &grid, const ByteWordTally &tally, qint64 shareBase,
                const QLocale &locale) const;
 
 private:

@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-// Reading the clock at every word would cost more than counting it; look every so often.
-constexpr qint64 StepsPerClockCheck = 256;
-} // namespace
-
 RunProgress::RunProgress(QProgressBar *bar, QPushButton *cancelButton, QWidget *startControl,
                          std::function<bool()> stopRequested)
     : m_bar(bar)
@@ -24,8 +19,7 @@ RunProgress::RunProgress(QProgressBar *bar, QPushButton *cancelButton, QWidget *
 void RunProgress::begin(qint64 maximum)
 {
     m_running = true;
-    m_steps = 0;
-    m_nextClockCheck = 0;
+    m_done = 0;
     m_bar->setRange(0, int(std::clamp<qint64>(maximum, 0, std::numeric_limits<int>::max())));
     m_bar->setValue(0);
     m_bar->show();
@@ -34,24 +28,19 @@ void RunProgress::begin(qint64 maximum)
     m_sinceEvents.start();
 }
 
-bool RunProgress::step()
+bool RunProgress::advance(qint64 done)
 {
-    ++m_steps;
-    if (m_slice.count() > 0) {
-        if (m_steps < m_nextClockCheck)
-            return false;
-        m_nextClockCheck = m_steps + StepsPerClockCheck;
-        if (m_sinceEvents.elapsed() < m_slice.count())
-            return false;
-    }
+    m_done = done;
+    if (m_slice.count() > 0 && m_sinceEvents.elapsed() < m_slice.count())
+        return false;
     return handleEvents();
 }
 
 bool RunProgress::handleEvents()
 {
-    m_bar->setValue(int(std::min<qint64>(m_steps, m_bar->maximum())));
+    m_bar->setValue(int(std::clamp<qint64>(m_done, 0, m_bar->maximum())));
     if (m_observer)
-        m_observer(m_steps);
+        m_observer(m_done);
     QCoreApplication::processEvents();
     m_sinceEvents.restart();
     return m_stopRequested();

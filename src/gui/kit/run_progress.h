@@ -9,9 +9,10 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
-// The progress display, event processing and stop check of a long run. The run calls step()
-// once per step; every time slice the bar moves, pending events are handled (a click on Cancel
-// or Exit among them) and the stop condition is tested right after.
+// The progress display, event processing and stop check of a long run. The run calls advance()
+// after each piece of its work, a few milliseconds long; every time slice the bar moves, pending
+// events are handled (a click on Cancel or Exit among them) and the stop condition is tested
+// right after.
 class RunProgress
 {
 public:
@@ -21,16 +22,17 @@ public:
 
     // Sets the bar's maximum and shows the bar and the Cancel button.
     void begin(qint64 maximum);
-    // Counts one step; returns true when the run must stop.
-    bool step();
+    // Tells how far the run has come, on the scale of begin()'s maximum; returns true when the
+    // run must stop.
+    bool advance(qint64 done);
     // Hides the bar and the Cancel button and sets the bar's maximum back to 1.
     void end();
 
     bool running() const { return m_running; }
 
-    // How often events are handled; zero handles them at every step.
+    // How often events are handled; zero handles them at every advance().
     void setTimeSlice(std::chrono::milliseconds slice) { m_slice = slice; }
-    // Called with the step's number each time events are about to be handled (for tests).
+    // Called with how far the run has come each time events are about to be handled (for tests).
     void setStepObserver(std::function<void(qint64)> observer) { m_observer = std::move(observer); }
 
 private:
@@ -43,8 +45,7 @@ private:
     std::function<void(qint64)> m_observer;
     std::chrono::milliseconds m_slice{16};
     QElapsedTimer m_sinceEvents;
-    qint64 m_steps = 0;
-    qint64 m_nextClockCheck = 0;
+    qint64 m_done = 0;
     bool m_running = false;
 };
 

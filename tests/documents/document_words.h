@@ -10,8 +10,13 @@
 inline QStringList WordsOf(QStringView text)
 {
     QStringList words;
-    WordScanner scanner(text, WordSeparators);
-    for (QStringView word = scanner.next(); !word.isEmpty(); word = scanner.next())
-        words.append(word.toString());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !WordSeparators.contains(text[i].unicode()))
+            continue;
+        if (i > start)
+            words.append(text.sliced(start, i - start).toString());
+        start = i + 1;
+    }
     return words;
 }

@@ -1,32 +1,40 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 
 #include <chrono>
 #include <functional>
 
+class QObject;
 class QProgressBar;
 class QPushButton;
-class QWidget;
 
 // The progress display, event processing and stop check of a long run. The run calls step()
-// once per step; every time slice the bar moves, pending events are handled (a click on Cancel
-// or Exit among them) and the stop condition is tested right after.
+// once per step (or advanceTo() for coarse steps); every time slice the bar moves, pending events
+// are handled (a click on Cancel or Exit among them) and the stop condition is tested right after.
 class RunProgress
 {
 public:
-    // The start control is disabled while a run is in progress.
-    RunProgress(QProgressBar *bar, QPushButton *cancelButton, QWidget *startControl,
+    // The start controls (buttons, menu entries) of every long run are disabled while any run is
+    // in progress: no run starts inside another.
+    RunProgress(QProgressBar *bar, QPushButton *cancelButton, QList<QObject *> startControls,
                 std::function<bool()> stopRequested);
 
-    // Sets the bar's maximum and shows the bar and the Cancel button.
-    void begin(qint64 maximum);
+    // Sets the bar's maximum, shows the bar and the Cancel button and disables the start
+    // controls and the controls the run holds besides (the commands it must not meet).
+    void begin(qint64 maximum, const QList<QObject *> &held = {});
     // Counts one step; returns true when the run must stop.
     bool step();
-    // Hides the bar and the Cancel button and sets the bar's maximum back to 1.
+    // Counts the run up to done steps (never back); the clock is read at every call, so this
+    // suits a run whose steps take a while each. Returns true when the run must stop.
+    bool advanceTo(qint64 done);
+    // Hides the bar and the Cancel button, enables the controls again and sets the bar's maximum
+    // back to 1.
     void end();
 
     bool running() const { return m_running; }
+    std::chrono::milliseconds timeSlice() const { return m_slice; }
 
     // How often events are handled; zero handles them at every step.
     void setTimeSlice(std::chrono::milliseconds slice) { m_slice = slice; }
@@ -35,10 +43,12 @@ public:
 
 private:
     bool handleEvents();
+    void enableControls(bool enabled);
 
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
-    QWidget *m_startControl;
+    QList<QObject *> m_startControls;
+    QList<QObject *> m_held;
     std::function<bool()> m_stopRequested;
     std::function<void(qint64)> m_observer;
     std::chrono::milliseconds m_slice{16};
@@ -52,10 +62,10 @@ private:
 class RunProgressScope
 {
 public:
-    RunProgressScope(RunProgress &progress, qint64 maximum)
+    RunProgressScope(RunProgress &progress, qint64 maximum, const QList<QObject *> &held = {})
         : m_progress(progress)
     {
-        m_progress.begin(maximum);
+        m_progress.begin(maximum, held);
     }
     ~RunProgressScope() { m_progress.end(); }
     RunProgressScope(const RunProgressScope &) = delete;

@@ -143,6 +143,7 @@ bool FillTextArea(QPlainTextEdit &memo, const QString &text,
         memo.verticalScrollBar()->setValue(previousScroll);
         memo.setVerticalScrollBarPolicy(policy);
     };
+    bool stopped = false;
     try {
         // Set as a whole first, the empty document takes the state a set text leaves (modified,
         // no undo history); the slices then add to it.
@@ -168,13 +169,17 @@ bool FillTextArea(QPlainTextEdit &memo, const QString &text,
                                                ShortestSlice, 2 * length);
             }
             if (sliceDone(at, text.size())) {
-                restore();
-                return false;
+                stopped = true;
+                break;
             }
         }
     } catch (...) {
         restore();
         throw;
+    }
+    if (stopped) {
+        restore();
+        return false;
     }
     document->setUndoRedoEnabled(true);
     memo.setVerticalScrollBarPolicy(policy);

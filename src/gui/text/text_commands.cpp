@@ -25,6 +25,12 @@ constexpr qint64 OpenSteps = 1000;
 constexpr qint64 ReadSteps = 250;
 constexpr qint64 ExtractSteps = 750;
 
+// The steps of the bar that done of total stands for.
+qint64 BarShare(qint64 steps, qint64 done, qint64 total)
+{
+    return total > 0 ? steps * std::clamp<qint64>(done, 0, total) / total : 0;
+}
+
 // The share of the bar a report of ReadOpenedFile stands for. Its reports come in phases:
 // first the bytes read, then, for a document, the parts extracted; a new total or a count that
 // starts again begins the next phase.
@@ -40,16 +46,11 @@ public:
         m_done = done;
         const qint64 from = m_phase <= 1 ? 0 : ReadSteps;
         const qint64 to = m_phase <= 1 ? ReadSteps : ExtractSteps;
-        m_reached = std::max(m_reached, from + Share(to - from, done, total));
+        m_reached = std::max(m_reached, from + BarShare(to - from, done, total));
         return m_reached;
     }
     // The furthest position reported.
     qint64 reached() const { return m_reached; }
-
-    static qint64 Share(qint64 steps, qint64 done, qint64 total)
-    {
-        return total > 0 ? steps * std::clamp<qint64>(done, 0, total) / total : 0;
-    }
 
 private:
     int m_phase = 0;
@@ -97,7 +98,7 @@ std::optional<TextFileContent> ReadIntoTextArea(QPlainTextEdit &memo, RunProgres
     }
     const qint64 fillFrom = std::max(ReadSteps, bar.reached());
     const bool filled = FillTextArea(memo, content->text, [&](qint64 done, qint64 total) {
-        return progress.advanceTo(fillFrom + ReadBar::Share(OpenSteps - fillFrom, done, total));
+        return progress.advanceTo(fillFrom + BarShare(OpenSteps - fillFrom, done, total));
     });
     if (!filled)
         return std::nullopt;

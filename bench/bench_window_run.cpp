@@ -1,6 +1,8 @@
 // The main window on the offscreen platform: a whole "All words" run (the text set in the text
 // area, then a click on the Start button until the table is filled), a letter count, and
-// opening a text file into the text area and saving it again.
+// opening a text file into the text area (in the background, and the blocking way it once took
+// for comparison, each with the longest time the window went without handling events) and
+// saving it again.
 #include "bench_support.h"
 #include "support/window.h"
 
@@ -13,11 +15,14 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -120,20 +125,89 @@ void BM_ReadTextFile(benchmark::State &state, const char *fileName)
     ReportPeakMemory(state);
 }
 
-// "Open" with the file chosen, until the text area has painted the text.
+// The longest time the window went without handling its events while it ran: a 1 ms timer
+// notes the time between its ticks.
+class EventGapMeter
+{
+public:
+    EventGapMeter()
+    {
+        m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed());
+            m_sinceTick.restart();
+        });
+    }
+
+    void start()
+    {
+        m_timer.start();
+        m_sinceTick.start();
+    }
+    void stop()
+    {
+        QCoreApplication::processEvents(); // the tick that ends the last gap
+        m_timer.stop();
+    }
+    double longestMilliseconds() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+// Opens the file into the emptied text area once an iteration, timed until the window has
+// handled the events the open left (the text painted), with the longest gap between handled
+// events as the counter "longest_gap_ms".
+void TimeOpening(benchmark::State &state, const QString &path, Window &window,
+                 const std::function<void()> &open)
+{
+    EventGapMeter gaps;
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.form.Memo1->clear();
+        QCoreApplication::processEvents();
+        gaps.start();
+        state.ResumeTiming();
+        open();
+        gaps.stop();
+    }
+    ReportPeakMemory(state);
+    state.counters["longest_gap_ms"] = gaps.longestMilliseconds();
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    if (TextAreaContent(*window.form.Memo1).isEmpty())
+        state.SkipWithError("the open left the text area empty");
+    if (!window.services.errorBoxes.isEmpty() || !window.services.messages.isEmpty())
+        state.SkipWithError("the open reported an error");
+}
+
+// "Open" with the file chosen, until the text area has painted the text: read on a worker
+// thread, the text filled in slices with events handled between them.
 void BM_OpenText(benchmark::State &state, const char *fileName)
 {
     const QString path = BenchFilePath(state, fileName);
     if (path.isEmpty())
         return;
     Window window;
-    TimeFilling(state, window, [&] {
+    TimeOpening(state, path, window, [&] {
         window.services.fileAnswers.append(path);
         window.form.Button13Click();
     });
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    if (!window.services.errorBoxes.isEmpty() || !window.services.messages.isEmpty())
-        state.SkipWithError("the open reported an error");
+}
+
+// The same text opened the blocking way "Open" once took: read and decoded, then set in one
+// step, without handling any event meanwhile.
+void BM_OpenTextBlocking(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    TimeOpening(state, path, window,
+                [&] { SetTextAreaContent(*window.form.Memo1, ReadTextFile(path).text); });
 }
 
 // "Save Text as" with the name chosen, until the file is written.
@@ -188,6 +262,7 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
     RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
     RegisterOnBothTexts("BM_OpenText", BM_OpenText);
+    RegisterOnBothTexts("BM_OpenTextBlocking", BM_OpenTextBlocking);
     RegisterOnBothTexts("BM_SaveText", BM_SaveText);
     return RunBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "app/qt_services.h"
+#include "app/start_up.h"
 #include "app/tform1.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QtServices services;
     TForm1 form1(services);
     services.setOwner(&form1);
-    form1.show();
+    // "quenby FILE" opens the file once the window shows (the desktop's "Open With" does so).
+    ShowMainWindow(form1, services, QApplication::arguments());
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "core/wordlist/word_list_run.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
+#include "gui/kit/file_dialogs.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/letters/letter_frequency_page.h"
@@ -58,8 +59,11 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_popupMenu = std::make_unique<PopupMenu>(this);
     Form5 = new TForm5(m_services, *Memo1, *this);
-    m_progress = std::make_unique<RunProgress>(ProgressBar1, Button7, TabSheet2->Button5,
-                                               [this] { return CancelRequested || m_terminating; });
+    // A word list run and an open share the progress display: neither starts during the other.
+    m_progress = std::make_unique<RunProgress>(
+        ProgressBar1, Button7,
+        QList<QObject *>{TabSheet2->Button5, Button13, m_mainMenu->MenuItem2},
+        [this] { return CancelRequested || m_terminating; });
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     connectHandlers();
@@ -78,8 +82,8 @@ void TForm1::createTextArea(QWidget *client)
     Edit2->setAccessibleName(u"Opened file"_s);
     Edit2->hide();
 
-    Memo1 = PlaceControl<QPlainTextEdit>(client, "Memo1", {8, 40, 472, 495},
-                                         u"Paste, open a file or write text here:"_s);
+    Memo1 = PlaceControl<TextAreaWidget>(client, "Memo1", {8, 40, 472, 495});
+    Memo1->setPlainText(u"Paste, open a file or write text here:"_s);
     Memo1->setAccessibleName(u"Text"_s);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -142,6 +146,9 @@ void TForm1::connectHandlers()
     command(Button27, click, this, &TForm1::Button27Click);
     command(Button7, click, this, &TForm1::Button7Click);
     command(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    command(Memo1, &TextAreaWidget::fileDropped, this, &TForm1::Memo1DragDrop);
+    command(Memo1, &TextAreaWidget::invalidCharactersInserted, this,
+            &TForm1::Memo1InvalidCharacters);
 
     const MainMenu &menu = *m_mainMenu;
     command(menu.MenuItem2, choose, this, &TForm1::Button13Click);
@@ -190,7 +197,43 @@ void TForm1::setStatus(const QString &text)
 
 void TForm1::Button13Click()
 {
-    OpenTextFile(m_services, *Memo1, *Edit2);
+    if (m_progress->running())
+        return;
+    if (const std::optional<QString> path = AskOpenFileName(m_services, TextFileKind))
+        openFile(*path);
+}
+
+void TForm1::openFile(const QString &path)
+{
+    if (m_progress->running())
+        return; // no run starts inside another
+    CancelRequested = false;
+    if (!OpenTextFile(m_services, *Memo1, *Edit2, *m_progress, path, textCommands())
+        && !m_terminating)
+        ShowOpenCancelled(m_services);
+}
+
+QList<QObject *> TForm1::textCommands() const
+{
+    return {Button11,
+            Button2,
+            Button27,
+            Form5,
+            TabSheet4->Button14,
+            m_mainMenu->MenuItem3,
+            m_popupMenu->MenuItem25};
+}
+
+// A file dropped on the text area opens as if chosen in "Open".
+void TForm1::Memo1DragDrop(const QString &path)
+{
+    openFile(path);
+}
+
+// Text pasted or dropped into the text area was cut at a NUL.
+void TForm1::Memo1InvalidCharacters()
+{
+    ShowInvalidCharacters(m_services);
 }
 
 void TForm1::Button11Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/text/text_area_widget.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -10,7 +12,6 @@ class AllWordsConfigurePage;
 class LetterFrequencyPage;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -36,7 +37,7 @@ public:
     QPushButton *Button11;
     QPushButton *Button13;
     QLineEdit *Edit2;
-    QPlainTextEdit *Memo1;
+    TextAreaWidget *Memo1;
     QLabel *Panel1;
     QPushButton *Button27;
     QPushButton *Button2;
@@ -65,12 +66,19 @@ public:
     // by the number of processor cores (for tests, which cancel between small blocks).
     void setRunBlockBytes(qsizetype bytes) { m_runBlockBytes = bytes; }
 
+    // Opens a file into the text area as "Open" does once the file is chosen (a long run, see
+    // OpenTextFile); the way in of a dropped file and of a file named at start. Nothing starts
+    // while another run is in progress. A run stopped by Cancel shows "Open file was cancelled".
+    void openFile(const QString &path);
+
     void Button2Click();
     void Button5Click();
     void Button7Click();
     void Button11Click();
     void Button13Click();
     void Button27Click();
+    void Memo1DragDrop(const QString &path);
+    void Memo1InvalidCharacters();
     void MenuItem11Click();
     void PageControl1Change(int index);
     void Button16Click();
@@ -117,6 +125,9 @@ private:
     // Lists the words of the text, given as RunTextBytes of it.
     void listWords(const WordListRun &run, QByteArrayView text);
     void webLookup(const QString &address);
+    // The controls of the commands that read or change the text: an open holds them while it
+    // fills the area.
+    QList<QObject *> textCommands() const;
 
     Services &m_services;
     std::unique_ptr<MainMenu> m_mainMenu;

@@ -23,6 +23,8 @@ private slots:
     void openDialogIsPreparedAfresh();
     void saveDialogStartsInTheWorkingDirectory();
     void cancelShowsItsMessage();
+    void filterListsWhatTheCommandTakes_data();
+    void filterListsWhatTheCommandTakes();
     void defaultExtension_data();
     void defaultExtension();
     void savedMessageNamesThePath();
@@ -68,6 +70,28 @@ void TestFileDialogs::cancelShowsItsMessage()
     QCOMPARE(services.messages.constFirst().icon, Services::Icon::None);
 }
 
+// One filter entry each; "Open" of a text also lists the documents it reads, "Save" never does.
+void TestFileDialogs::filterListsWhatTheCommandTakes_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("open a text")
+        << true << u"Text file (*.txt *.docx *.odt *.epub *.pdf *.html *.htm *.xhtml)"_s;
+    QTest::newRow("save a text") << false << u"Text file (*.txt)"_s;
+}
+
+void TestFileDialogs::filterListsWhatTheCommandTakes()
+{
+    QFETCH(bool, open);
+    QFETCH(QString, filter);
+    FakeServices services;
+    services.fileAnswers = {u"/tmp/book"_s};
+    const std::optional<QString> chosen
+        = open ? AskOpenFileName(services, TextFileKind) : AskSaveFileName(services, TextFileKind);
+    QCOMPARE(services.fileDialogs.constFirst().filter, filter);
+    QCOMPARE(chosen, u"/tmp/book.txt"_s);
+}
+
 void TestFileDialogs::defaultExtension_data()
 {
     QTest::addColumn<QString>("typed");
@@ -108,7 +132,8 @@ void TestFileDialogs::savedMessageNamesThePath()
     QCOMPARE(services.messageTexts(), QStringList{u"File save : /tmp/out.csv"_s});
 }
 
-// The dialog the program shows lists the filter by its name only, as "Text file".
+// The dialog the program shows lists the filter by its name only, as "Text file", however many
+// patterns it has.
 void TestFileDialogs::realDialogShowsTheFilterByName()
 {
     QtServices services;
@@ -122,7 +147,8 @@ void TestFileDialogs::realDialogShowsTheFilterByName()
         dialog->reject();
     });
     QCOMPARE(services.askFileName({FileDialogRequest::Mode::Open, u"Open your file"_s,
-                                   u"Text file (*.txt)"_s, QDir::tempPath()}),
+                                   FileDialogFilter(TextFileKind, FileDialogRequest::Mode::Open),
+                                   QDir::tempPath()}),
              std::nullopt);
     QVERIFY(hidden);
     QCOMPARE(filter, u"Text file"_s);

@@ -23,7 +23,8 @@ for f in bin/quenby share/applications/quenby.desktop share/icons/hicolor/scalab
 done
 [ -L "$prefix/bin/quenby" ] || fail "bin/quenby is not a link to the program"
 [[ "$("$prefix/bin/quenby-cli" --version)" == *3.2.1* ]] || fail "bin/quenby-cli does not run"
-grep -qx 'Exec=quenby' "$prefix/share/applications/quenby.desktop" || fail "desktop entry does not start quenby"
+grep -qx 'Exec=quenby %f' "$prefix/share/applications/quenby.desktop" \
+  || fail "desktop entry does not start quenby with the file"
 
 # Started through the launcher from an unrelated folder, on the offscreen platform.
 mkdir "$work/elsewhere"

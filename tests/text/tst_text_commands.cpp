@@ -6,20 +6,25 @@
 #include "support/window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-// Open, Paste, Clear and Save Text as, driven through the buttons and the File menu.
+// Open, Paste, Clear and Save Text as, driven through the buttons and the File menu, and what
+// the text area takes by drag and drop and by Ctrl+V.
 class TestTextCommands : public QObject
 {
     Q_OBJECT
@@ -39,6 +44,11 @@ private slots:
     void pasteAtTheCaretOrOverTheSelection();
     void pasteWithoutTextDoesNothing();
     void pasteCutsTheTextAtANul();
+    void droppedFileOpensAsOpenDoes_data();
+    void droppedFileOpensAsOpenDoes();
+    void droppedTextGoesInWhereItIsDropped();
+    void textWithANulGoesInCut_data();
+    void textWithANulGoesInCut();
     void clearEmptiesTextPathAndStatus();
     void saveWritesTheExactBytes();
     void openedFileSavesWithCrLf();
@@ -50,6 +60,8 @@ private:
     void click(const char *button);
     QString text() const { return TextAreaContent(*m_form->Memo1); }
     void open(const QString &path);
+    void dropAt(int position, const QMimeData &data);
+    void placeCaret(int position);
 
     QTemporaryDir *m_folder = nullptr;
     std::unique_ptr<Window> m_window;
@@ -93,6 +105,28 @@ void TestTextCommands::open(const QString &path)
     click("Button13");
 }
 
+// Drops data on the text area where the character at position stands.
+void TestTextCommands::dropAt(int position, const QMimeData &data)
+{
+    QTextCursor cursor = m_form->Memo1->textCursor();
+    cursor.setPosition(position);
+    const QPoint at = m_form->Memo1->cursorRect(cursor).center();
+    // Qt delivers a drop to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_form->Memo1->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_form->Memo1->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+void TestTextCommands::placeCaret(int position)
+{
+    QTextCursor cursor = m_form->Memo1->textCursor();
+    cursor.setPosition(position);
+    m_form->Memo1->setTextCursor(cursor);
+}
+
 void TestTextCommands::openShowsTheTextAndThePath_data()
 {
     QTest::addColumn<bool>("fromMenu");
@@ -116,7 +150,8 @@ void TestTextCommands::openShowsTheTextAndThePath()
     QVERIFY(m_form->Edit2->isVisible());
     QCOMPARE(m_form->Edit2->text(), path);
     QCOMPARE(m_services->fileDialogs.size(), 1);
-    QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
+    QCOMPARE(m_services->fileDialogs[0].filter,
+             u"Text file (*.txt *.docx *.odt *.epub *.pdf *.html *.htm *.xhtml)"_s);
     QCOMPARE(m_services->messageTexts(), QStringList());
     QCOMPARE(m_services->errorBoxes, QStringList());
 }
@@ -230,6 +265,84 @@ void TestTextCommands::pasteCutsTheTextAtANul()
     click("Button11");
     QCOMPARE(text(), u"oneA two"_s);
     QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
+}
+
+void TestTextCommands::droppedFileOpensAsOpenDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // none: the file is missing
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("text file") << "caf\xC3\xA9\r\nend"_ba << u"café\nend\n"_s << QStringList();
+    QTest::newRow("NUL in the file")
+        << QByteArray("ab\0cd", 5) << u"ab"_s << QStringList{u"invalid characters in text"_s};
+    QTest::newRow("missing file") << QByteArray() << u"one two"_s << QStringList();
+}
+
+void TestTextCommands::droppedFileOpensAsOpenDoes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QStringList, messages);
+    const bool missing = bytes.isNull();
+    const QString path
+        = missing ? m_folder->filePath(u"missing.txt"_s) : writeFile(u"dropped.txt"_s, bytes);
+    m_form->Memo1->setPlainText(u"one two"_s);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path); // as file managers offer it too: the file wins over its name
+    dropAt(3, data);
+
+    if (missing) {
+        QTRY_COMPARE(m_services->errorBoxes,
+                     QStringList{ErrorBoxText(u"Unable to open file \""_s + path + u'"')});
+        QVERIFY(m_form->Edit2->isHidden());
+    } else {
+        QTRY_COMPARE(m_form->Edit2->text(), path);
+        QVERIFY(m_form->Edit2->isVisible());
+        QCOMPARE(m_services->errorBoxes, QStringList());
+    }
+    QCOMPARE(this->text(), text);
+    QCOMPARE(m_services->messageTexts(), messages);
+    QVERIFY(m_services->fileDialogs.isEmpty());
+}
+
+// Text dragged from elsewhere goes in as Qt puts it, at the drop position.
+void TestTextCommands::droppedTextGoesInWhereItIsDropped()
+{
+    m_form->Memo1->setPlainText(u"one two"_s);
+    QMimeData data;
+    data.setText(u"X"_s);
+    dropAt(3, data);
+    QCOMPARE(text(), u"oneX two"_s);
+    QVERIFY(m_form->Edit2->isHidden());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_services->messageTexts(), QStringList());
+}
+
+// However text comes in, a NUL never does: the text ends before it and the user is told.
+void TestTextCommands::textWithANulGoesInCut_data()
+{
+    QTest::addColumn<bool>("dropped"); // or pasted with Ctrl+V
+    QTest::newRow("Ctrl+V") << false;
+    QTest::newRow("dropped") << true;
+}
+
+void TestTextCommands::textWithANulGoesInCut()
+{
+    QFETCH(bool, dropped);
+    m_form->Memo1->setPlainText(u"one two"_s);
+    const QString withNul = u"A\0B"_s;
+    if (dropped) {
+        QMimeData data;
+        data.setText(withNul);
+        dropAt(3, data);
+    } else {
+        QGuiApplication::clipboard()->setText(withNul);
+        placeCaret(3);
+        QTest::keyClick(m_form->Memo1, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(text(), u"oneA two"_s);
+    QTRY_COMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
 }
 
 void TestTextCommands::clearEmptiesTextPathAndStatus()

@@ -19,19 +19,29 @@ std::optional<QString> askFileName(Services &services, const FileKind &kind,
     const FileDialogRequest request{
         mode,
         open ? u"Open your file"_s : u"Save your Results file"_s,
-        kind.name + u" (*."_s + kind.extension + u')',
+        FileDialogFilter(kind, mode),
         open ? QCoreApplication::applicationDirPath() : QDir::currentPath(),
     };
     const std::optional<QString> chosen = services.askFileName(request);
     if (!chosen) {
-        services.showPlainMessage(open ? u"Open file was cancelled"_s
-                                       : u"Save file was cancelled"_s);
+        if (open)
+            ShowOpenCancelled(services);
+        else
+            services.showPlainMessage(u"Save file was cancelled"_s);
         return std::nullopt;
     }
     return WithDefaultExtension(*chosen, kind.extension);
 }
 
 } // namespace
+
+QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode)
+{
+    QStringList patterns{u"*."_s + kind.extension};
+    if (mode == FileDialogRequest::Mode::Open)
+        patterns += kind.alsoOpened;
+    return kind.name + u" ("_s + patterns.join(u' ') + u')';
+}
 
 QString WithDefaultExtension(const QString &chosen, const QString &extension)
 {
@@ -49,6 +59,11 @@ std::optional<QString> AskOpenFileName(Services &services, const FileKind &kind)
 std::optional<QString> AskSaveFileName(Services &services, const FileKind &kind)
 {
     return askFileName(services, kind, FileDialogRequest::Mode::Save);
+}
+
+void ShowOpenCancelled(Services &services)
+{
+    services.showPlainMessage(u"Open file was cancelled"_s);
 }
 
 void ShowFileSaved(Services &services, const QString &path)

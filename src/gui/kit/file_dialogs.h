@@ -1,27 +1,45 @@
 #pragma once
 
+#include "gui/kit/services.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
-class Services;
-
 // The kind of file a command opens or saves: one filter entry and its default extension.
 struct FileKind
 {
-    QString name;      // "Text file"
-    QString extension; // "txt", without the dot
+    QString name;           // "Text file"
+    QString extension;      // "txt", without the dot
+    QStringList alsoOpened; // further patterns the open dialog lists: "*.docx"
 };
 
-// The kinds of file the commands open and save.
-inline const FileKind TextFileKind{QStringLiteral("Text file"), QStringLiteral("txt")};
-inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv")};
-inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek")};
+// The kinds of file the commands open and save. "Open" also reads the documents whose text it
+// can take (recognised by their content, whatever their name); its dialog lists them with the
+// text files, under the one name.
+inline const FileKind TextFileKind{
+    QStringLiteral("Text file"),
+    QStringLiteral("txt"),
+    {QStringLiteral("*.docx"), QStringLiteral("*.odt"), QStringLiteral("*.epub"),
+     QStringLiteral("*.pdf"), QStringLiteral("*.html"), QStringLiteral("*.htm"),
+     QStringLiteral("*.xhtml")},
+};
+inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv"), {}};
+inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek"), {}};
+
+// The one filter entry of a dialog in Qt's form: "Text file (*.txt)" to save, with the further
+// patterns of alsoOpened to open.
+QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode);
 
 // Asks for a file to open ("Open your file", starting in the executable's folder). On cancel it
-// shows "Open file was cancelled" and gives nothing; otherwise the chosen file's full path.
+// shows "Open file was cancelled" (ShowOpenCancelled) and gives nothing; otherwise the chosen
+// file's full path.
 std::optional<QString> AskOpenFileName(Services &services, const FileKind &kind);
+
+// Tells the user that opening a file was cancelled: "Open file was cancelled".
+void ShowOpenCancelled(Services &services);
 
 // Asks for a file to save to ("Save your Results file", starting in the working directory). On
 // cancel it shows "Save file was cancelled" and gives nothing; otherwise the full path.

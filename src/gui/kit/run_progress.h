@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 
 #include <chrono>
 #include <functional>
 
+class QObject;
 class QProgressBar;
 class QPushButton;
-class QWidget;
 
 // The progress display, event processing and stop check of a long run. The run calls advance()
 // after each piece of its work, a few milliseconds long; every time slice the bar moves, pending
@@ -16,19 +17,23 @@ class QWidget;
 class RunProgress
 {
 public:
-    // The start control is disabled while a run is in progress.
-    RunProgress(QProgressBar *bar, QPushButton *cancelButton, QWidget *startControl,
+    // The start controls (buttons, menu entries) of every long run are disabled while any run is
+    // in progress: no run starts inside another.
+    RunProgress(QProgressBar *bar, QPushButton *cancelButton, QList<QObject *> startControls,
                 std::function<bool()> stopRequested);
 
-    // Sets the bar's maximum and shows the bar and the Cancel button.
-    void begin(qint64 maximum);
-    // Tells how far the run has come, on the scale of begin()'s maximum; returns true when the
-    // run must stop.
+    // Sets the bar's maximum, shows the bar and the Cancel button and disables the start
+    // controls and the controls the run holds besides (the commands it must not meet).
+    void begin(qint64 maximum, const QList<QObject *> &held = {});
+    // Tells how far the run has come, on the scale of begin()'s maximum (never back); returns
+    // true when the run must stop.
     bool advance(qint64 done);
-    // Hides the bar and the Cancel button and sets the bar's maximum back to 1.
+    // Hides the bar and the Cancel button, enables the controls again and sets the bar's maximum
+    // back to 1.
     void end();
 
     bool running() const { return m_running; }
+    std::chrono::milliseconds timeSlice() const { return m_slice; }
 
     // How often events are handled; zero handles them at every advance().
     void setTimeSlice(std::chrono::milliseconds slice) { m_slice = slice; }
@@ -37,10 +42,12 @@ public:
 
 private:
     bool handleEvents();
+    void enableControls(bool enabled);
 
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
-    QWidget *m_startControl;
+    QList<QObject *> m_startControls;
+    QList<QObject *> m_held;
     std::function<bool()> m_stopRequested;
     std::function<void(qint64)> m_observer;
     std::chrono::milliseconds m_slice{16};
@@ -53,10 +60,10 @@ private:
 class RunProgressScope
 {
 public:
-    RunProgressScope(RunProgress &progress, qint64 maximum)
+    RunProgressScope(RunProgress &progress, qint64 maximum, const QList<QObject *> &held = {})
         : m_progress(progress)
     {
-        m_progress.begin(maximum);
+        m_progress.begin(maximum, held);
     }
     ~RunProgressScope() { m_progress.end(); }
     RunProgressScope(const RunProgressScope &) = delete;

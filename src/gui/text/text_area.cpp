@@ -1,8 +1,15 @@
 #include "gui/text/text_area.h"
 
+#include <QElapsedTimer>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -12,15 +19,61 @@ namespace {
 // reader reads as a word, are broken anywhere instead, and laying them out takes linear time.
 constexpr qsizetype LongestWrappedRun = 1000;
 
+// Follows the runs without a space through a text that comes in pieces.
+class RunWatch
+{
+public:
+    // Whether the text so far, ending with piece, holds a run too long to wrap at a word.
+    bool tooLong(QStringView piece)
+    {
+        for (const QChar c : piece) {
+            m_run = c.isSpace() ? 0 : m_run + 1;
+            if (m_run > LongestWrappedRun)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    qsizetype m_run = 0;
+};
+
 bool HasUnwrappableRun(QStringView text)
 {
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestWrappedRun)
-            return true;
-    }
-    return false;
+    return RunWatch().tooLong(text);
+}
+
+// A fill slice aims at this time: short enough for the window to stay smooth between slices,
+// long enough that the work each insert brings (the view's scroll range) stays small.
+constexpr qint64 SliceNanoseconds = 8'000'000;
+constexpr qsizetype FirstSliceLength = 64 * 1024;
+constexpr qsizetype ShortestSlice = 4 * 1024;
+
+// Where a slice of the text from at that should end near wanted ends: at the end of the line
+// that holds wanted. Lines go in whole: text added to a line already in the area makes Qt lay
+// the line out again at once, and slices of a long line would add up to a square of its length.
+qsizetype SliceEnd(const QString &text, qsizetype at, qsizetype wanted)
+{
+    if (wanted >= text.size())
+        return text.size();
+    const qsizetype lineEnd = text.indexOf(u'\n', std::max(at, wanted - 1));
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
+
+// The text area's next document: empty, laid out as plain text, with the settings of the
+// current one.
+QTextDocument *FreshDocumentLike(const QTextDocument &current, QObject *owner)
+{
+    auto *document = new QTextDocument(owner);
+    auto *layout = new QPlainTextDocumentLayout(document);
+    if (const auto *currentLayout
+        = qobject_cast<const QPlainTextDocumentLayout *>(current.documentLayout()))
+        layout->setCursorWidth(currentLayout->cursorWidth());
+    document->setDocumentLayout(layout);
+    document->setDefaultFont(current.defaultFont());
+    document->setDefaultTextOption(current.defaultTextOption());
+    document->setDocumentMargin(current.documentMargin());
+    return document;
 }
 
 } // namespace
@@ -54,8 +107,97 @@ void SetTextAreaContent(QPlainTextEdit &memo, const QString &text)
     memo.moveCursor(QTextCursor::Start);
 }
 
+bool FillTextArea(QPlainTextEdit &memo, const QString &text,
+                  const std::function<bool(qint64 filled, qint64 total)> &sliceDone,
+                  qsizetype sliceLength)
+{
+    // The new document takes the area's place while it is still empty, and the text goes into
+    // it there. Swapping in a filled document instead would make the area lay out every line
+    // of it at once (QPlainTextEdit::setDocument does), which takes seconds and a QTextLayout
+    // for each line of a long text. The same rules as in SetTextAreaContent keep the filling
+    // from laying out lines that are not shown: a fresh document starts from no width, and the
+    // scroll bar is shown before the text comes.
+    QTextDocument *previous = memo.document();
+    QObject *owner = previous->parent();
+    const QTextCursor previousCursor = memo.textCursor();
+    const int previousScroll = memo.verticalScrollBar()->value();
+    const QTextOption::WrapMode previousWrap = memo.wordWrapMode();
+    const Qt::ScrollBarPolicy policy = memo.verticalScrollBarPolicy();
+
+    // Out of the area's ownership, the previous document survives the swap: it comes back on
+    // a stop and is deleted after a fill.
+    QTextDocument *document = FreshDocumentLike(*previous, owner);
+    document->setUndoRedoEnabled(false);
+    std::unique_ptr<QTextDocument> kept(previous);
+    previous->setParent(nullptr);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo.setDocument(document);
+    memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    const auto restore = [&] {
+        memo.setWordWrapMode(previousWrap);
+        previous->setParent(owner);
+        kept.release();
+        memo.setDocument(previous); // deletes the new document, which the area owns
+        memo.setTextCursor(previousCursor);
+        memo.verticalScrollBar()->setValue(previousScroll);
+        memo.setVerticalScrollBarPolicy(policy);
+    };
+    bool stopped = false;
+    try {
+        // Set as a whole first, the empty document takes the state a set text leaves (modified,
+        // no undo history); the slices then add to it.
+        document->setPlainText(QString());
+        QTextCursor cursor(document);
+        RunWatch runs;
+        bool wrapAnywhere = false;
+        qsizetype length = sliceLength > 0 ? sliceLength : FirstSliceLength;
+        QElapsedTimer clock;
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype end = SliceEnd(text, at, std::min(text.size(), at + length));
+            const QString slice = text.sliced(at, end - at);
+            if (!wrapAnywhere && runs.tooLong(slice)) {
+                memo.setWordWrapMode(QTextOption::WrapAnywhere);
+                wrapAnywhere = true;
+            }
+            clock.start();
+            cursor.insertText(slice);
+            at = end;
+            if (sliceLength <= 0) {
+                const qint64 took = std::max<qint64>(clock.nsecsElapsed(), 1);
+                length = std::clamp<qsizetype>(qsizetype(double(length) * SliceNanoseconds / took),
+                                               ShortestSlice, 2 * length);
+            }
+            if (sliceDone(at, text.size())) {
+                stopped = true;
+                break;
+            }
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (stopped) {
+        restore();
+        return false;
+    }
+    document->setUndoRedoEnabled(true);
+    memo.setVerticalScrollBarPolicy(policy);
+    memo.moveCursor(QTextCursor::Start);
+    return true;
+}
+
 void PrepareWrapForInsert(QPlainTextEdit &memo, QStringView inserted)
 {
     if (HasUnwrappableRun(inserted))
         memo.setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+bool CutAtNul(QString &text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul < 0)
+        return false;
+    text.truncate(nul);
+    return true;
 }

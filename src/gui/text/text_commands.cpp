@@ -2,33 +2,122 @@
 
 #include "core/common/file_io.h"
 #include "core/documents/opened_file.h"
-#include "gui/kit/busy_cursor.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
+#include "gui/kit/worker_run.h"
 #include "gui/text/text_area.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
-void OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox)
+namespace {
+
+// The bar of an open, in steps: reading the file up to ReadSteps; what a document's reader
+// reports (its parts or pages) up to ExtractSteps; filling the text area the rest. A text
+// file's decoding reports nothing, and its filling starts where reading ended.
+constexpr qint64 OpenSteps = 1000;
+constexpr qint64 ReadSteps = 250;
+constexpr qint64 ExtractSteps = 750;
+
+// The steps of the bar that done of total stands for.
+qint64 BarShare(qint64 steps, qint64 done, qint64 total)
 {
-    const std::optional<QString> path = AskOpenFileName(services, TextFileKind);
-    if (!path)
-        return;
-    bool invalidCharacters = false;
+    return total > 0 ? steps * std::clamp<qint64>(done, 0, total) / total : 0;
+}
+
+// The share of the bar a report of ReadOpenedFile stands for. Its reports come in phases:
+// first the bytes read, then, for a document, the parts extracted; a new total or a count that
+// starts again begins the next phase.
+class ReadBar
+{
+public:
+    // The bar's position for a report.
+    qint64 position(qint64 done, qint64 total)
     {
-        // The file is read before anything changes; its text goes into the area in one step.
-        const BusyCursor busy;
-        const TextFileContent content = ReadOpenedFile(*path);
-        invalidCharacters = content.text.isEmpty() || content.cutAtNul;
-        SetTextAreaContent(memo, content.text);
+        if (total != m_total || done < m_done)
+            ++m_phase;
+        m_total = total;
+        m_done = done;
+        const qint64 from = m_phase <= 1 ? 0 : ReadSteps;
+        const qint64 to = m_phase <= 1 ? ReadSteps : ExtractSteps;
+        m_reached = std::max(m_reached, from + BarShare(to - from, done, total));
+        return m_reached;
     }
-    pathBox.setText(*path);
+    // The furthest position reported.
+    qint64 reached() const { return m_reached; }
+
+private:
+    int m_phase = 0;
+    qint64 m_total = -1;
+    qint64 m_done = 0;
+    qint64 m_reached = 0;
+};
+
+// Keeps the text area read-only for the lifetime of the scope.
+class ReadOnlyScope
+{
+public:
+    explicit ReadOnlyScope(QPlainTextEdit &memo)
+        : m_memo(memo)
+        , m_wasReadOnly(memo.isReadOnly())
+    {
+        m_memo.setReadOnly(true);
+    }
+    ~ReadOnlyScope() { m_memo.setReadOnly(m_wasReadOnly); }
+    Q_DISABLE_COPY_MOVE(ReadOnlyScope)
+
+private:
+    QPlainTextEdit &m_memo;
+    bool m_wasReadOnly;
+};
+
+// Reads the file and fills the text area with its text, the run's progress up. Nothing when
+// the run was stopped.
+std::optional<TextFileContent> ReadIntoTextArea(QPlainTextEdit &memo, RunProgress &progress,
+                                                const QString &path, const QList<QObject *> &held)
+{
+    const RunProgressScope scope(progress, OpenSteps, held);
+    const ReadOnlyScope readOnly(memo);
+    std::optional<TextFileContent> content;
+    ReadBar bar; // used by the worker alone until it has ended
+    try {
+        const bool read = RunOnWorker(progress, [&](const WorkerReport &report) {
+            content = ReadOpenedFile(
+                path, [&](qint64 done, qint64 total) { return report(bar.position(done, total)); });
+        });
+        if (!read)
+            return std::nullopt;
+    } catch (const OpenCancelled &) {
+        return std::nullopt;
+    }
+    const qint64 fillFrom = std::max(ReadSteps, bar.reached());
+    const bool filled = FillTextArea(memo, content->text, [&](qint64 done, qint64 total) {
+        return progress.advance(fillFrom + BarShare(OpenSteps - fillFrom, done, total));
+    });
+    if (!filled)
+        return std::nullopt;
+    return content;
+}
+
+} // namespace
+
+bool OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox,
+                  RunProgress &progress, const QString &path, const QList<QObject *> &held)
+{
+    const std::optional<TextFileContent> content = ReadIntoTextArea(memo, progress, path, held);
+    if (!content)
+        return false;
+    pathBox.setText(path);
     pathBox.show();
-    if (invalidCharacters)
-        services.showPlainMessage(u"invalid characters in text"_s);
+    if (content->text.isEmpty() || content->cutAtNul)
+        ShowInvalidCharacters(services);
+    return true;
 }
 
 void PasteClipboardText(Services &services, QPlainTextEdit &memo)
@@ -37,13 +126,16 @@ void PasteClipboardText(Services &services, QPlainTextEdit &memo)
     if (!text)
         return;
     // The text area cannot hold a NUL: the text ends before it, as an opened file does.
-    const qsizetype nul = text->indexOf(QChar(0));
-    if (nul >= 0)
-        text->truncate(nul);
+    const bool cut = CutAtNul(*text);
     PrepareWrapForInsert(memo, *text);
     memo.insertPlainText(*text);
-    if (nul >= 0)
-        services.showPlainMessage(u"invalid characters in text"_s);
+    if (cut)
+        ShowInvalidCharacters(services);
+}
+
+void ShowInvalidCharacters(Services &services)
+{
+    services.showPlainMessage(u"invalid characters in text"_s);
 }
 
 void SaveTextAs(Services &services, const QPlainTextEdit &memo)

@@ -1,0 +1,80 @@
+#include "gui/text/text_area_widget.h"
+
+#include "gui/text/text_area.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+TextAreaWidget::TextAreaWidget(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+std::optional<QString> TextAreaWidget::fileToOpen(const QMimeData *data) const
+{
+    if (isReadOnly() || !data || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+void TextAreaWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!fileToOpen(event->mimeData())) {
+        QPlainTextEdit::dragEnterEvent(event);
+        return;
+    }
+    // The file is read, never moved away from where it lies.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextAreaWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!fileToOpen(event->mimeData())) {
+        QPlainTextEdit::dragMoveEvent(event);
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextAreaWidget::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> file = fileToOpen(event->mimeData());
+    if (!file) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Opening handles events while it reads: it starts after the drop has ended.
+    QMetaObject::invokeMethod(
+        this, [this, path = *file] { emit fileDropped(path); }, Qt::QueuedConnection);
+}
+
+void TextAreaWidget::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    const bool cut = CutAtNul(text);
+    PrepareWrapForInsert(*this, text);
+    if (!cut) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(text);
+    QPlainTextEdit::insertFromMimeData(&kept);
+    QMetaObject::invokeMethod(
+        this, [this] { emit invalidCharactersInserted(); }, Qt::QueuedConnection);
+}

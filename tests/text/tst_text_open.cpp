@@ -1,0 +1,335 @@
+#include "app/main_menu.h"
+#include "app/tform1.h"
+#include "gui/kit/command_guard.h"
+#include "gui/kit/run_progress.h"
+#include "gui/letters/letter_frequency_page.h"
+#include "gui/text/text_area.h"
+#include "gui/text/tform5.h"
+#include "gui/wordlist/word_list_page.h"
+#include "support/file_bytes.h"
+#include "support/window.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// "Open" as a long run: the file is read on a worker thread and the text fills the area in
+// slices while the window handles its events, with the progress bar and Cancel of a run.
+class TestTextOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openRunsWithTheBarAndHoldsTheTextCommands();
+    void cancelLeavesEverythingAsItWas_data();
+    void cancelLeavesEverythingAsItWas();
+    void exitDuringAnOpenStopsIt_data();
+    void exitDuringAnOpenStopsIt();
+    void nothingElseStartsDuringAnOpen();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void fillGivesWhatTheOneStepSetGives_data();
+    void fillGivesWhatTheOneStepSetGives();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    void open(const QString &path);
+    QString text() const { return TextAreaContent(*m_form->Memo1); }
+    // Runs on every handling of events, with time slices of zero.
+    void observe(std::function<void()> observer);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Window> m_window;
+    FakeServices *m_services = nullptr;
+    TForm1 *m_form = nullptr;
+};
+
+namespace {
+
+// A text of many lines, as a file and as the area shows it.
+const QByteArray ManyLines = QByteArray("a line of the opened text\n").repeated(3000);
+
+} // namespace
+
+void TestTextOpen::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = std::make_unique<Window>();
+    m_services = &m_window->services;
+    m_form = &m_window->form;
+    QVERIFY(m_window->exposed);
+}
+
+void TestTextOpen::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+QString TestTextOpen::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_folder->filePath(name);
+    if (!WriteFileBytes(path, bytes))
+        qFatal("cannot write the test file");
+    return path;
+}
+
+void TestTextOpen::open(const QString &path)
+{
+    m_services->fileAnswers.append(path);
+    QTest::mouseClick(m_form->Button13, Qt::LeftButton);
+}
+
+void TestTextOpen::observe(std::function<void()> observer)
+{
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    progress.setStepObserver([observer = std::move(observer)](qint64) { observer(); });
+}
+
+void TestTextOpen::openRunsWithTheBarAndHoldsTheTextCommands()
+{
+    const QString path = writeFile(u"many.txt"_s, ManyLines);
+    QList<int> values;
+    int maximum = 0;
+    observe([&] {
+        QVERIFY(m_form->ProgressBar1->isVisible());
+        QVERIFY(m_form->Button7->isVisible());
+        QVERIFY(m_form->Memo1->isReadOnly());
+        for (const QWidget *control :
+             {static_cast<QWidget *>(m_form->Button13),
+              static_cast<QWidget *>(m_form->TabSheet2->Button5),
+              static_cast<QWidget *>(m_form->Button11), static_cast<QWidget *>(m_form->Button2),
+              static_cast<QWidget *>(m_form->Button27),
+              static_cast<QWidget *>(m_form->TabSheet4->Button14),
+              static_cast<QWidget *>(m_form->Form5)})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(!m_form->mainMenu().MenuItem2->isEnabled());
+        QVERIFY(!m_form->mainMenu().MenuItem3->isEnabled());
+        values.append(m_form->ProgressBar1->value());
+        maximum = m_form->ProgressBar1->maximum();
+    });
+    open(path);
+
+    QCOMPARE(text(), QString::fromLatin1(ManyLines));
+    QCOMPARE(m_form->Edit2->text(), path);
+    QCOMPARE(m_form->Memo1->textCursor().position(), 0);
+    QVERIFY(m_services->messages.isEmpty());
+    // The bar moved on to its end, the reading and the filling each at least once.
+    QVERIFY(values.size() >= 2);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QCOMPARE(values.last(), maximum);
+    // And everything is back as before the run.
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_form->Button7->isVisible());
+    QCOMPARE(m_form->ProgressBar1->maximum(), 1);
+    QVERIFY(!m_form->Memo1->isReadOnly());
+    QVERIFY(m_form->Button13->isEnabled());
+    QVERIFY(m_form->TabSheet2->Button5->isEnabled());
+    QVERIFY(m_form->Button11->isEnabled());
+    QVERIFY(m_form->Form5->isEnabled());
+    QVERIFY(m_form->mainMenu().MenuItem2->isEnabled());
+}
+
+void TestTextOpen::cancelLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<bool>("whileFilling"); // or while the file is read
+    QTest::newRow("while reading") << false;
+    QTest::newRow("while filling") << true;
+}
+
+void TestTextOpen::cancelLeavesEverythingAsItWas()
+{
+    QFETCH(bool, whileFilling);
+    // A text opened, listed and then edited: its path, table, undo history and caret.
+    const QString first = writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
+    open(first);
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    const QStringList rows = m_window->rows();
+    QVERIFY(!rows.isEmpty());
+    m_form->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+    const QString edited = text();
+    const int caret = m_form->Memo1->textCursor().position();
+    const QTextDocument *document = m_form->Memo1->document();
+
+    bool cancelled = false;
+    observe([&] {
+        const bool filling = m_form->Memo1->document() != document;
+        if (!cancelled && filling == whileFilling) {
+            cancelled = true;
+            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+        }
+    });
+    open(writeFile(u"second.txt"_s, ManyLines));
+
+    QVERIFY(cancelled);
+    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(text(), edited);
+    QCOMPARE(m_form->Memo1->textCursor().position(), caret);
+    QVERIFY(m_form->Memo1->document()->isUndoAvailable());
+    QVERIFY(!m_form->Memo1->isReadOnly());
+    QCOMPARE(m_form->Edit2->text(), first);
+    QCOMPARE(m_window->rows(), rows);
+    QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+
+    // Undo still takes back the typing, and the next open starts afresh.
+    m_form->Memo1->undo();
+    QCOMPARE(text(), u"alpha beta beta\n"_s);
+    m_form->runProgress().setStepObserver({});
+    open(first);
+    QCOMPARE(m_form->Edit2->text(), first);
+}
+
+void TestTextOpen::exitDuringAnOpenStopsIt_data()
+{
+    QTest::addColumn<bool>("closeWindow"); // while filling; or File, Exit while reading
+    QTest::newRow("File, Exit while reading") << false;
+    QTest::newRow("window closed while filling") << true;
+}
+
+// The worker is stopped and waited for; nothing is opened and nothing is said.
+void TestTextOpen::exitDuringAnOpenStopsIt()
+{
+    QFETCH(bool, closeWindow);
+    const QTextDocument *document = m_form->Memo1->document();
+    bool ended = false;
+    observe([&] {
+        const bool filling = m_form->Memo1->document() != document;
+        if (ended || filling != closeWindow)
+            return;
+        ended = true;
+        if (closeWindow)
+            m_form->close();
+        else
+            m_form->mainMenu().MenuItem11->trigger();
+    });
+    open(writeFile(u"many.txt"_s, ManyLines));
+    QVERIFY(ended);
+    QCOMPARE(m_services->quitRequests, closeWindow ? 0 : 1);
+    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
+    QVERIFY(m_form->Edit2->text().isEmpty());
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+void TestTextOpen::nothingElseStartsDuringAnOpen()
+{
+    const QString path = writeFile(u"many.txt"_s, ManyLines);
+    const QString other = writeFile(u"other.txt"_s, "other\n"_ba);
+    const QStringList rows = m_window->rows();
+    bool tried = false;
+    observe([&] {
+        if (tried)
+            return;
+        tried = true;
+        m_form->Button13Click();
+        m_form->openFile(other);
+        m_form->Button5Click();
+    });
+    open(path);
+    QVERIFY(tried);
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    QCOMPARE(text(), QString::fromLatin1(ManyLines));
+    QCOMPARE(m_form->Edit2->text(), path);
+    QCOMPARE(m_window->rows(), rows);
+}
+
+void TestTextOpen::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // none: the file is missing
+    QTest::addColumn<QString>("reasonStart");
+    QTest::newRow("missing file") << QByteArray() << u"."_s;
+    // A document is known by its content; this one cannot be read, whatever the reason.
+    QTest::newRow("unreadable document") << "%PDF-1.4 not really"_ba << u": "_s;
+}
+
+void TestTextOpen::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reasonStart);
+    const QString path = bytes.isNull() ? m_folder->filePath(u"missing.txt"_s)
+                                        : writeFile(u"refused.txt"_s, bytes);
+    const QTextDocument *document = m_form->Memo1->document();
+    open(path);
+    QCOMPARE(m_services->errorBoxes.size(), 1);
+    QVERIFY2(m_services->errorBoxes[0].startsWith(u"Unable to open file \""_s + path + u'"'
+                                                  + reasonStart),
+             qPrintable(m_services->errorBoxes[0]));
+    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
+    QVERIFY(m_form->Edit2->isHidden());
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_form->Memo1->isReadOnly());
+}
+
+void TestTextOpen::fillGivesWhatTheOneStepSetGives_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("sliceLength"); // 0: sized by time
+    const QList<std::pair<const char *, QString>> texts{
+        {"empty", QString()},
+        {"lines", u"one\ntwo\n\nthree\n"_s},
+        {"CR LF and lone CR", u"a\r\nb\rc\r\n"_s},
+        {"separators", u"a\u2028b\u2029c\uFDD0d\uFDD1e\n"_s},
+        {"surrogate pairs", u"x\U0001F600\U0001F601y\n"_s},
+        {"run too long to wrap", QString(1500, u'x') + u"\nshort\n"_s},
+        {"long line", u"word "_s.repeated(400) + u"\nend"_s},
+    };
+    for (const auto &[name, text] : texts) {
+        for (const qsizetype slice : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(0)})
+            QTest::addRow("%s, slices of %lld", name, qlonglong(slice)) << text << slice;
+    }
+}
+
+// Slices end after every line, or hold many, and the area ends as the one-step set leaves it.
+void TestTextOpen::fillGivesWhatTheOneStepSetGives()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, sliceLength);
+    QPlainTextEdit oneStep;
+    QPlainTextEdit filled;
+    for (QPlainTextEdit *memo : {&oneStep, &filled}) {
+        memo->setPlainText(u"before"_s);
+        memo->moveCursor(QTextCursor::End);
+        memo->insertPlainText(u" typed"_s);
+    }
+    SetTextAreaContent(oneStep, text);
+    qint64 slices = 0;
+    QVERIFY(FillTextArea(
+        filled, text,
+        [&](qint64 done, qint64 total) {
+            ++slices;
+            return done > total; // never
+        },
+        sliceLength));
+
+    QCOMPARE(TextAreaContent(filled), TextAreaContent(oneStep));
+    QCOMPARE(filled.blockCount(), oneStep.blockCount());
+    QCOMPARE(filled.document()->isModified(), oneStep.document()->isModified());
+    QCOMPARE(filled.document()->isUndoAvailable(), oneStep.document()->isUndoAvailable());
+    QCOMPARE(filled.textCursor().position(), oneStep.textCursor().position());
+    QCOMPARE(filled.wordWrapMode(), oneStep.wordWrapMode());
+    QCOMPARE(filled.verticalScrollBarPolicy(), oneStep.verticalScrollBarPolicy());
+    QCOMPARE(filled.document()->defaultFont(), oneStep.document()->defaultFont());
+    if (sliceLength == 1)
+        QCOMPARE(slices, text.count(u'\n') + (text.endsWith(u'\n') || text.isEmpty() ? 0 : 1));
+}
+
+QTEST_MAIN(TestTextOpen)
+#include "tst_text_open.moc"

@@ -30,7 +30,9 @@ grep -qx 'MimeType=text/plain;application/vnd.openxmlformats-officedocument.word
   "$work/quenby.desktop" || fail "the desktop entry does not list the types Quenby opens"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6svg6 xdg-utils fonts-liberation; do
+# The document readers' libraries come in through the shared-library dependencies.
+for package in libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6svg6 xdg-utils fonts-liberation \
+    libzip4 libpoppler-cpp0v5 libxml2; do
   grep -qw -- "$package" <<< "$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds the program, its help and seek lists; depends: $depends"

@@ -322,8 +322,10 @@ void TForm1::Button5Click()
     if (m_progress->running())
         return; // a second run cannot start while one runs
     CancelRequested = false;
-    // The run works on this copy of the text: edits made meanwhile count from the next run.
-    const QByteArray text = RunTextBytes(TextAreaContent(*Memo1));
+    // The run works on this copy of the text: edits made meanwhile count from the next run. The
+    // text the area was filled with by Open is kept, until it is edited, and not copied again.
+    const QByteArray *kept = Memo1->keptRunBytes();
+    const QByteArray text = kept ? *kept : RunTextBytes(TextAreaContent(*Memo1));
     if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
         listWords(*run, text);
     Form5->close();

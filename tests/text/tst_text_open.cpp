@@ -42,6 +42,8 @@ private slots:
     void refusedFileChangesNothing();
     void fillGivesWhatTheOneStepSetGives_data();
     void fillGivesWhatTheOneStepSetGives();
+    void runAfterAnEditCountsTheEdit_data();
+    void runAfterAnEditCountsTheEdit();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -333,3 +335,42 @@ void TestTextOpen::fillGivesWhatTheOneStepSetGives()
 
 QTEST_MAIN(TestTextOpen)
 #include "tst_text_open.moc"
+
+void TestTextOpen::runAfterAnEditCountsTheEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList opened{u"alpha|2|66.6667|1"_s, u"beta|1|33.3333|2"_s};
+    QTest::newRow("no edit") << QString() << opened;
+    QTest::newRow("typed") << u"typed"_s
+                           << QStringList{u"alpha|2|50.0000|1"_s, u"gamma|1|25.0000|2"_s,
+                                          u"beta|1|25.0000|3"_s};
+    QTest::newRow("typed, then undone") << u"undone"_s << opened;
+    QTest::newRow("typed over all") << u"over all"_s << QStringList{u"gamma|1|100.0000|1"_s};
+}
+
+// A run after Open counts the text the area was filled with; after any edit, the edited text.
+void TestTextOpen::runAfterAnEditCountsTheEdit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, rows);
+    // A line separator is held as a line end: the kept text is the one the area gives back.
+    open(writeFile(u"opened.txt"_s,
+                   "alpha\xE2\x80\xA8"
+                   "beta alpha\n"_ba));
+    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, true);
+    if (edit == u"typed" || edit == u"undone") {
+        m_form->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+        for (int i = 0; edit == u"undone" && m_form->Memo1->document()->isUndoAvailable(); ++i) {
+            QVERIFY(i < 10);
+            m_form->Memo1->undo();
+        }
+    } else if (edit == u"over all") {
+        m_form->Memo1->selectAll();
+        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+    }
+    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, edit.isEmpty());
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QCOMPARE(m_window->rows(), rows);
+}

@@ -6,11 +6,34 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QUrl>
 
 TextAreaWidget::TextAreaWidget(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+}
+
+void TextAreaWidget::keepRunBytes(QByteArray bytes)
+{
+    dropKeptRunBytes();
+    m_keptRunBytes = std::move(bytes);
+    m_keptDocument = document();
+    // Any change of the contents, typed, pasted, undone or formatted, ends what was kept.
+    m_keptWatch = connect(document(), &QTextDocument::contentsChange, this,
+                          &TextAreaWidget::dropKeptRunBytes);
+}
+
+const QByteArray *TextAreaWidget::keptRunBytes() const
+{
+    return m_keptDocument && m_keptDocument == document() ? &m_keptRunBytes : nullptr;
+}
+
+void TextAreaWidget::dropKeptRunBytes()
+{
+    disconnect(m_keptWatch);
+    m_keptRunBytes = QByteArray();
+    m_keptDocument = nullptr;
 }
 
 std::optional<QString> TextAreaWidget::fileToOpen(const QMimeData *data) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -17,6 +20,13 @@ class TextAreaWidget : public QPlainTextEdit
 public:
     explicit TextAreaWidget(QWidget *parent = nullptr);
 
+    // Keeps the bytes a word list run counts (RunTextBytes of TextAreaContent) for the text the
+    // area holds now, so that a run need not copy a large text out of the area again. Any later
+    // change of the text, or another document, drops them.
+    void keepRunBytes(QByteArray bytes);
+    // The kept bytes, while the text is still the one they were kept for; nullptr otherwise.
+    const QByteArray *keptRunBytes() const;
+
 signals:
     // A local file was dropped on the area (the first one of the drop); the path is absolute.
     // The area takes none while it is read-only.
@@ -32,6 +42,12 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void dropKeptRunBytes();
+
+    QByteArray m_keptRunBytes;
+    QPointer<QTextDocument> m_keptDocument; // the document the bytes were kept for
+    QMetaObject::Connection m_keptWatch;
+
     // The file a drag carries that the area would open, if any.
     std::optional<QString> fileToOpen(const QMimeData *data) const;
 };

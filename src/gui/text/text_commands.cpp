@@ -2,11 +2,14 @@
 
 #include "core/common/file_io.h"
 #include "core/documents/opened_file.h"
+#include "core/text/text_area_text.h"
+#include "core/wordlist/run_text.h"
 #include "gui/kit/file_dialogs.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/kit/worker_run.h"
 #include "gui/text/text_area.h"
+#include "gui/text/text_area_widget.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,19 +80,22 @@ private:
     bool m_wasReadOnly;
 };
 
-// Reads the file and fills the text area with its text, the run's progress up. Nothing when
-// the run was stopped.
-std::optional<TextFileContent> ReadIntoTextArea(QPlainTextEdit &memo, RunProgress &progress,
+// Reads the file and fills the text area with its text, the run's progress up, and keeps the
+// text's run bytes with the area. Nothing when the run was stopped.
+std::optional<TextFileContent> ReadIntoTextArea(TextAreaWidget &memo, RunProgress &progress,
                                                 const QString &path, const QList<QObject *> &held)
 {
     const RunProgressScope scope(progress, OpenSteps, held);
     const ReadOnlyScope readOnly(memo);
     std::optional<TextFileContent> content;
+    QByteArray runBytes;
     ReadBar bar; // used by the worker alone until it has ended
     try {
         const bool read = RunOnWorker(progress, [&](const WorkerReport &report) {
             content = ReadOpenedFile(
                 path, [&](qint64 done, qint64 total) { return report(bar.position(done, total)); });
+            // The text as the area will give it back, encoded for a word list run.
+            runBytes = RunTextBytes(TextAreaText(content->text));
         });
         if (!read)
             return std::nullopt;
@@ -102,12 +108,13 @@ std::optional<TextFileContent> ReadIntoTextArea(QPlainTextEdit &memo, RunProgres
     });
     if (!filled)
         return std::nullopt;
+    memo.keepRunBytes(std::move(runBytes));
     return content;
 }
 
 } // namespace
 
-bool OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox,
+bool OpenTextFile(Services &services, TextAreaWidget &memo, QLineEdit &pathBox,
                   RunProgress &progress, const QString &path, const QList<QObject *> &held)
 {
     const std::optional<TextFileContent> content = ReadIntoTextArea(memo, progress, path, held);

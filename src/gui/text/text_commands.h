@@ -5,6 +5,7 @@
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
+class TextAreaWidget;
 class QString;
 class RunProgress;
 class Services;
@@ -19,8 +20,8 @@ class Services;
 // in, the path box shows the path and a text cut at a NUL, or an empty one, is reported as
 // "invalid characters in text". A file that cannot be read throws, and a run stopped by its
 // stop condition returns false; either way the area, its undo history and the path box stay
-// as they were.
-bool OpenTextFile(Services &services, QPlainTextEdit &memo, QLineEdit &pathBox,
+// as they were. The area keeps the run bytes of the text it was filled with (keepRunBytes).
+bool OpenTextFile(Services &services, TextAreaWidget &memo, QLineEdit &pathBox,
                   RunProgress &progress, const QString &path, const QList<QObject *> &held = {});
 
 // Inserts the clipboard's text at the caret, over the selection if there is one; nothing

@@ -67,20 +67,16 @@ void BM_QtSetPlainText(benchmark::State &state, const char *fileName)
 }
 
 // The click on Start with the text in place, until the table shows the words.
-void BM_WindowRun(benchmark::State &state, const char *fileName)
+// Runs "<< List! >>" on the text the window holds, as often as the benchmark asks.
+void TimeRuns(benchmark::State &state, Window &window, qint64 textBytes)
 {
-    const BenchText *text = LoadBenchText(state, fileName);
-    if (!text)
-        return;
-    Window window;
-    SetTextAreaContent(*window.form.Memo1, text->text);
     QCoreApplication::processEvents();
     StartPeakMemory(state);
     for (auto _ : state) {
         window.form.Button5Click();
         QCoreApplication::processEvents();
     }
-    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
+    state.SetBytesProcessed(state.iterations() * textBytes);
     ReportPeakMemory(state);
 
     const int rows = window.form.TabSheet2->results()->rowCount();
@@ -89,6 +85,28 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
         state.SkipWithError("the run reported an error");
     else if (rows < 2)
         state.SkipWithError("the run left the table empty");
+}
+
+void BM_WindowRun(benchmark::State &state, const char *fileName)
+{
+    const BenchText *text = LoadBenchText(state, fileName);
+    if (!text)
+        return;
+    Window window;
+    SetTextAreaContent(*window.form.Memo1, text->text);
+    TimeRuns(state, window, text->utf8Bytes);
+}
+
+// The same runs on a text put into the area by "Open", whose bytes for the run are kept.
+void BM_WindowRunAfterOpen(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    TimeRuns(state, window, QFileInfo(path).size());
 }
 
 // "<< Count! >>" with every class box ticked, until the list shows its 60 lines.
@@ -259,6 +277,7 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_WindowSetText", BM_WindowSetText);
     RegisterOnBothTexts("BM_QtSetPlainText", BM_QtSetPlainText);
     RegisterOnBothTexts("BM_WindowRun", BM_WindowRun);
+    RegisterOnBothTexts("BM_WindowRunAfterOpen", BM_WindowRunAfterOpen);
     RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
     RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
     RegisterOnBothTexts("BM_OpenText", BM_OpenText);

@@ -97,6 +97,7 @@ void TestTextFile::encodesWithCrLfAndNothingAdded()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(EncodeTextFile(text), bytes);
+    QCOMPARE(EncodeUtf8TextFile(text.toUtf8()), bytes);
 }
 
 void TestTextFile::savedTextReopensUnchanged()

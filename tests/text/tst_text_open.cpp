@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
+#include "core/text/text_file.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/run_progress.h"
 #include "gui/letters/letter_frequency_page.h"
@@ -44,6 +45,8 @@ private slots:
     void fillGivesWhatTheOneStepSetGives();
     void runAfterAnEditCountsTheEdit_data();
     void runAfterAnEditCountsTheEdit();
+    void saveAfterOpenWritesTheAreaText_data();
+    void saveAfterOpenWritesTheAreaText();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -373,4 +376,35 @@ void TestTextOpen::runAfterAnEditCountsTheEdit()
     QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, edit.isEmpty());
     QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
+}
+
+void TestTextOpen::saveAfterOpenWritesTheAreaText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("edited");
+    const QByteArray separated = "alpha\xE2\x80\xA8"
+                                 "beta\r\ngamma"_ba;
+    QTest::newRow("as opened") << separated << false;
+    QTest::newRow("edited after the open") << separated << true;
+    // UTF-16 with a lone surrogate: its run bytes are not UTF-8, the area's text is saved.
+    QTest::newRow("lone surrogate") << "\xFF\xFE"
+                                       "a\0\x00\xD8 \0b\0\n\0"_ba
+                                    << false;
+}
+
+// "Save Text as" after Open writes what the area holds, whether or not it was edited since.
+void TestTextOpen::saveAfterOpenWritesTheAreaText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, edited);
+    open(writeFile(u"opened.txt"_s, file));
+    if (edited) {
+        m_form->Memo1->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(m_form->Memo1, u"new "_s);
+    }
+    const QString saved = m_folder->filePath(u"saved.txt"_s);
+    m_services->fileAnswers.append(saved);
+    QTest::mouseClick(m_form->Button27, Qt::LeftButton);
+    QCOMPARE(FileBytes(saved), EncodeTextFile(TextAreaContent(*m_form->Memo1)));
+    QCOMPARE(TextAreaContent(*m_form->Memo1).startsWith(u"new "_s), edited);
 }

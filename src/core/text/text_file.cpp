@@ -117,3 +117,15 @@ QByteArray EncodeTextFile(QStringView text)
     bytes.truncate(out - bytes.constData());
     return bytes;
 }
+
+QByteArray EncodeUtf8TextFile(QByteArrayView utf8)
+{
+    QByteArray bytes(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const char c : utf8) {
+        if (c == '\n')
+            *out++ = '\r';
+        *out++ = c;
+    }
+    return bytes;
+}

@@ -38,3 +38,7 @@ TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settin
 // The text area's text (lines joined by LF) as a text file holds it: UTF-8 without a
 // byte-order mark, every LF written as CR LF, nothing added or removed.
 QByteArray EncodeTextFile(QStringView text);
+
+// The same file written from the text's UTF-8 bytes (valid UTF-8 of lines joined by LF), as
+// EncodeTextFile writes the text: every LF written as CR LF, nothing else changed.
+QByteArray EncodeUtf8TextFile(QByteArrayView utf8);

@@ -145,9 +145,16 @@ void ShowInvalidCharacters(Services &services)
     services.showPlainMessage(u"invalid characters in text"_s);
 }
 
-void SaveTextAs(Services &services, const QPlainTextEdit &memo)
+void SaveTextAs(Services &services, const TextAreaWidget &memo)
 {
     SaveToChosenFile(services, TextFileKind, [&](const QString &path) {
-        SaveFile(path, EncodeTextFile(TextAreaContent(memo)));
+        // The bytes kept from Open are the area's text in UTF-8 when they are valid UTF-8 (a
+        // text with a lone surrogate is not): then they are written without copying the text
+        // out of the area.
+        const QByteArray *kept = memo.keptRunBytes();
+        SaveFile(path,
+                 kept && QByteArrayView(*kept).isValidUtf8()
+                     ? EncodeUtf8TextFile(*kept)
+                     : EncodeTextFile(TextAreaContent(memo)));
     });
 }

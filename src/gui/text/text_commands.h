@@ -33,4 +33,4 @@ void PasteClipboardText(Services &services, QPlainTextEdit &memo);
 void ShowInvalidCharacters(Services &services);
 
 // Asks for a file name and writes the text area's text to it.
-void SaveTextAs(Services &services, const QPlainTextEdit &memo);
+void SaveTextAs(Services &services, const TextAreaWidget &memo);

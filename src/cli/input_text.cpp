@@ -2,7 +2,6 @@
 
 #include "cli/progress_line.h"
 #include "core/common/file_io.h"
-#include "core/documents/document_kind.h"
 #include "core/documents/opened_file.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
@@ -72,9 +71,9 @@ QString OpenedText(const QString &name, ProgressLine &progress)
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input)
 {
     try {
-        if (DetectDocumentKind(input.bytes()) == DocumentKind::PlainText)
-            return std::nullopt;
-        return DecodeOpenedBytes(input.bytes()).text.toUtf8();
+        if (const std::optional<TextFileContent> document = DecodeDocument(input.bytes()))
+            return document->text.toUtf8();
+        return std::nullopt;
     } catch (const DocumentError &error) {
         fail(name, error.reason());
     }

@@ -12,11 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress)
+std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenProgress &progress)
 {
     switch (DetectDocumentKind(bytes)) {
     case DocumentKind::PlainText:
-        return DecodeTextFile(bytes);
+        return std::nullopt;
     case DocumentKind::Docx:
         return FinishDocumentText(DocxText(bytes, progress));
     case DocumentKind::Odt:
@@ -29,6 +29,12 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
         return FinishDocumentText(HtmlText(bytes));
     }
     Q_UNREACHABLE();
+}
+
+TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress)
+{
+    std::optional<TextFileContent> document = DecodeDocument(bytes, progress);
+    return document ? std::move(*document) : DecodeTextFile(bytes);
 }
 
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // How far an open has come: done of total, in bytes read or in parts of a document extracted.
 // It returns false to stop the open, which then throws OpenCancelled.
@@ -30,6 +31,12 @@ public:
 private:
     QString m_reason;
 };
+
+// The text of a document, recognised by its content (document_kind.h), as document_text.h
+// describes it; nothing for content that is not a document. Throws DocumentError and
+// OpenCancelled.
+std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes,
+                                              const OpenProgress &progress = {});
 
 // A file's content as "Open" puts it into the text area. A document, recognised by its content
 // (document_kind.h), gives its text as document_text.h describes it; any other content is a text

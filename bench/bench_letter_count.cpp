@@ -1,7 +1,9 @@
-// The letter frequency count with every class box ticked: UTF-8 input bytes per second.
+// The letter frequency count with every class box ticked, on the text's bytes as the window
+// keeps them: UTF-8 input bytes per second.
 #include "bench_support.h"
 
 #include "core/letters/character_classes.h"
+#include "core/text/run_text.h"
 
 namespace {
 
@@ -12,9 +14,10 @@ void BM_LetterFrequencyLines(benchmark::State &state, const char *fileName)
         return;
     ClassSelection everyBox{};
     everyBox.fill(true);
+    const QByteArray bytes = RunTextBytes(text->text);
     StartPeakMemory(state);
     for (auto _ : state) {
-        const QStringList lines = LetterFrequencyLines(text->text, everyBox);
+        const QStringList lines = LetterFrequencyLines(bytes, everyBox);
         benchmark::DoNotOptimize(lines.constData());
     }
     state.SetBytesProcessed(state.iterations() * text->utf8Bytes);

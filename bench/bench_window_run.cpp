@@ -109,6 +109,32 @@ void BM_WindowRunAfterOpen(benchmark::State &state, const char *fileName)
     TimeRuns(state, window, QFileInfo(path).size());
 }
 
+// "Open" of the file and then "<< List! >>", with the peak memory of both: what the window holds
+// at most for a text it opened and listed. Run it alone (--benchmark_filter): texts that other
+// benchmarks loaded stay in memory and would count.
+void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    const qint64 bytes = QFileInfo(path).size();
+    Window window;
+    QCoreApplication::processEvents();
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.services.fileAnswers.append(path);
+        window.form.Button13Click();
+        QCoreApplication::processEvents();
+        window.form.Button5Click();
+        QCoreApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    ReportPeakMemory(state);
+    state.counters["peak_per_text_byte"] = state.counters["peak_rss"].value / double(bytes);
+    if (window.form.TabSheet2->results()->rowCount() < 2)
+        state.SkipWithError("the run left the table empty");
+}
+
 // "<< Count! >>" with every class box ticked, until the list shows its 60 lines.
 void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
 {
@@ -278,6 +304,7 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_QtSetPlainText", BM_QtSetPlainText);
     RegisterOnBothTexts("BM_WindowRun", BM_WindowRun);
     RegisterOnBothTexts("BM_WindowRunAfterOpen", BM_WindowRunAfterOpen);
+    RegisterOnBothTexts("BM_WindowOpenAndList", BM_WindowOpenAndList);
     RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
     RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
     RegisterOnBothTexts("BM_OpenText", BM_OpenText);

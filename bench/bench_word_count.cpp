@@ -2,9 +2,9 @@
 // the window: words per second of UTF-8 input and the peak memory it takes.
 #include "bench_support.h"
 
+#include "core/text/run_text.h"
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_grid.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
 #include "core/wordlist/word_list_run.h"
 

@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "core/letters/character_classes.h"
+#include "core/text/run_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expected.append(QString::fromLatin1(row.label.data(), qsizetype(row.label.size()))
                         + QString::number(count));
     }
-    FUZZ_CHECK(LetterFrequencyLines(text, ticked) == expected, "letter frequency lines");
+    FUZZ_CHECK(LetterFrequencyLines(RunTextBytes(text), ticked) == expected,
+               "letter frequency lines");
     return 0;
 }

@@ -6,10 +6,10 @@
 // text.
 #include "fuzz_support.h"
 
+#include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/file_word_count.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_extraction.h"
 #include "core/wordlist/word_list_builder.h"
 #include "core/wordlist/word_list_run.h"

@@ -2,7 +2,6 @@
 
 #include "app/main_menu.h"
 #include "core/wordlist/results_table.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_run.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
@@ -12,7 +11,6 @@
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
-#include "gui/text/text_area.h"
 #include "gui/text/text_commands.h"
 #include "gui/text/tform5.h"
 #include "gui/wordlist/word_list_page.h"
@@ -322,10 +320,8 @@ void TForm1::Button5Click()
     if (m_progress->running())
         return; // a second run cannot start while one runs
     CancelRequested = false;
-    // The run works on this copy of the text: edits made meanwhile count from the next run. The
-    // text the area was filled with by Open is kept, until it is edited, and not copied again.
-    const QByteArray *kept = Memo1->keptRunBytes();
-    const QByteArray text = kept ? *kept : RunTextBytes(TextAreaContent(*Memo1));
+    // The run works on this copy of the text: edits made meanwhile count from the next run.
+    const QByteArray text = Memo1->runBytes();
     if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
         listWords(*run, text);
     Form5->close();

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 #include "core/letters/character_classes.h"
+#include "core/text/run_text.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
@@ -262,7 +263,7 @@ void TestHostileInput::openedBytesReachTheWindowWhole()
     QStringList lines;
     for (int row = 0; row < m_form->TabSheet4->ListBox2->count(); ++row)
         lines.append(m_form->TabSheet4->ListBox2->item(row)->text());
-    QCOMPARE(lines, LetterFrequencyLines(expected, all));
+    QCOMPARE(lines, LetterFrequencyLines(RunTextBytes(expected), all));
 
     // Saved again, the text is valid UTF-8 that reads back as it was.
     const QString saved = m_folder->filePath(u"saved.txt"_s);

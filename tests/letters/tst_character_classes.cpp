@@ -1,4 +1,5 @@
 #include "core/letters/character_classes.h"
+#include "core/text/run_text.h"
 
 #include <QTest>
 
@@ -114,6 +115,9 @@ void TestCharacterClasses::lines_data()
     QTest::newRow("small y acute only") << u"ýÝ"_s << letters << LetterLines({{'y', 1}});
     // Characters above Latin-1 whose low byte is a counted letter, and one outside the BMP.
     QTest::newRow("beyond Latin-1 counts nowhere") << u"šŁ\U0001D41A"_s << letters << LetterLines();
+    // The byte forms of a NUL (C0 80) and a lone surrogate (ED A0 80) stand for no letter.
+    QTest::newRow("NUL and lone surrogate count nowhere")
+        << (QString(QChar(0)) + QChar(0xD800) + u'a') << letters << LetterLines({{'a', 1}});
 
     QTest::newRow("space only, not tab or line break")
         << u"\t\n\u00A0"_s << QStringList{u"CheckBox13"_s} << QStringList{u"Spaces = 0"_s};
@@ -135,7 +139,7 @@ void TestCharacterClasses::lines()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, expected);
 
-    QCOMPARE(LetterFrequencyLines(text, Ticked(boxes)), expected);
+    QCOMPARE(LetterFrequencyLines(RunTextBytes(text), Ticked(boxes)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterClasses)

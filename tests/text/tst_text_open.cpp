@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
+#include "core/text/run_text.h"
 #include "core/text/text_file.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/run_progress.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +47,8 @@ private slots:
     void fillGivesWhatTheOneStepSetGives();
     void runAfterAnEditCountsTheEdit_data();
     void runAfterAnEditCountsTheEdit();
+    void lettersAndReplaceSeeTheEdit_data();
+    void lettersAndReplaceSeeTheEdit();
     void saveAfterOpenWritesTheAreaText_data();
     void saveAfterOpenWritesTheAreaText();
 
@@ -374,6 +378,50 @@ void TestTextOpen::runAfterAnEditCountsTheEdit()
         QTest::keyClicks(m_form->Memo1, u"gamma"_s);
     }
     QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, edit.isEmpty());
+    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QCOMPARE(m_window->rows(), rows);
+}
+
+void TestTextOpen::lettersAndReplaceSeeTheEdit_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("letterA");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("as opened") << false << u"omega"_s << u"a = 5"_s
+                               << QStringList{u"omega|2|66.6667|1"_s, u"beta|1|33.3333|2"_s};
+    QTest::newRow("typed") << true << u"omega"_s << u"a = 7"_s
+                           << QStringList{u"omega|2|50.0000|1"_s, u"gamma|1|25.0000|2"_s,
+                                          u"beta|1|25.0000|3"_s};
+    // The area turns the line separator into a line end: the rebuilt bytes are not its text.
+    QTest::newRow("replacement with a line separator")
+        << false << u"om\u2028ega"_s << u"a = 5"_s
+        << QStringList{u"om|2|40.0000|1"_s, u"ega|2|40.0000|2"_s, u"beta|1|20.0000|3"_s};
+}
+
+// The letter count and Replace after Open read the text the area holds, edited or not; after
+// Replace the area's bytes are those of the replaced text.
+void TestTextOpen::lettersAndReplaceSeeTheEdit()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, replacement);
+    QFETCH(QString, letterA);
+    QFETCH(QStringList, rows);
+    open(writeFile(u"opened.txt"_s, "alpha\nbeta alpha\n"_ba));
+    if (typed) {
+        m_form->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+    }
+    QTest::mouseClick(m_form->TabSheet4->Button20, Qt::LeftButton);
+    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
+    QCOMPARE(m_form->TabSheet4->ListBox2->item(0)->text(), letterA);
+
+    m_form->Form5->showWord(u"alpha"_s);
+    m_form->Form5->Edit1->setText(replacement);
+    QTest::mouseClick(m_form->Form5->Button1, Qt::LeftButton);
+    if (const QByteArray *kept = m_form->Memo1->keptRunBytes())
+        QCOMPARE(*kept, RunTextBytes(TextAreaContent(*m_form->Memo1)));
+    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, !replacement.contains(u'\u2028'));
     QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
 }

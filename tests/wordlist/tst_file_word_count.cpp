@@ -1,7 +1,7 @@
+#include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/file_word_count.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
 
 #include <QLocale>

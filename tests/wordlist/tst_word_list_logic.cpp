@@ -1,6 +1,6 @@
 #include "core/common/command_error.h"
+#include "core/text/run_text.h"
 #include "core/wordlist/results_grid.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_list_builder.h"
 #include "core/wordlist/word_list_run.h"
 #include "support/grid_rows.h"

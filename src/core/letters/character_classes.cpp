@@ -123,15 +123,20 @@ std::span<const CharacterClass> CharacterClassTable()
     return Table;
 }
 
-Latin1Counts::Latin1Counts(QStringView text)
+Latin1Counts::Latin1Counts(QByteArrayView textBytes)
 {
-    // A UTF-16 unit below U+0100 is always a whole code point (surrogates lie far above), so
-    // counting those units counts the code points of that range; every other unit lands in
-    // the spare last slot and is dropped.
-    std::array<qsizetype, 257> counts{};
-    for (const QChar unit : text)
-        ++counts[std::min<unsigned>(unit.unicode(), 256)];
-    std::copy_n(counts.begin(), m_counts.size(), m_counts.begin());
+    // An ASCII character is its own byte. U+0080 to U+00FF are the lead byte C2 or C3 with one
+    // continuation byte; every other lead or continuation byte is left out. The bytes a run
+    // counts are well formed, so a lead byte is always followed by its continuation bytes.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(textBytes.data());
+    const qsizetype size = textBytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        if (byte < 0x80)
+            ++m_counts[byte];
+        else if ((byte == 0xC2 || byte == 0xC3) && i + 1 < size)
+            ++m_counts[(byte & 0x03) << 6 | (bytes[++i] & 0x3F)];
+    }
 }
 
 qsizetype Latin1Counts::CountChar(char16_t character) const
@@ -140,12 +145,12 @@ qsizetype Latin1Counts::CountChar(char16_t character) const
     return m_counts[character];
 }
 
-QStringList LetterFrequencyLines(QStringView text, const ClassSelection &ticked)
+QStringList LetterFrequencyLines(QByteArrayView textBytes, const ClassSelection &ticked)
 {
     QStringList lines;
     if (std::ranges::none_of(ticked, [](bool on) { return on; }))
         return lines;
-    const Latin1Counts counts(text);
+    const Latin1Counts counts(textBytes);
     for (const CharacterClass &row : Table) {
         if (!ticked[row.box])
             continue;

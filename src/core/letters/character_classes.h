@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
-#include <QStringView>
 
 #include <array>
 #include <span>
@@ -33,11 +33,13 @@ std::span<const CharacterClass> CharacterClassTable();
 // Which check boxes are ticked, indexed like ClassBoxNames.
 using ClassSelection = std::array<bool, ClassBoxCount>;
 
-// How often each character U+0000 to U+00FF occurs in a text, gathered in one pass.
+// How often each character U+0000 to U+00FF occurs in a text, gathered in one pass over the
+// text's bytes as a word list run counts them (RunTextBytes): UTF-8, in which a NUL and a lone
+// surrogate take byte sequences of their own that never stand for a character of this range.
 class Latin1Counts
 {
 public:
-    explicit Latin1Counts(QStringView text);
+    explicit Latin1Counts(QByteArrayView textBytes);
 
     // The number of positions in the text that hold exactly this character.
     qsizetype CountChar(char16_t character) const;
@@ -47,5 +49,5 @@ private:
 };
 
 // The lines of the letter frequency list: label and count for every row of a ticked box, in
-// table order, zeros included.
-QStringList LetterFrequencyLines(QStringView text, const ClassSelection &ticked);
+// table order, zeros included. The text comes as its bytes (see Latin1Counts).
+QStringList LetterFrequencyLines(QByteArrayView textBytes, const ClassSelection &ticked);

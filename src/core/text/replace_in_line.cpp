@@ -1,6 +1,6 @@
 #include "core/text/replace_in_line.h"
 
-#include <QStringDecoder>
+#include "core/text/run_text.h"
 
 #include <algorithm>
 
@@ -81,22 +81,24 @@ QByteArray ReplaceInLine(QByteArrayView line, QByteArrayView word, QByteArrayVie
     return out;
 }
 
-QString ReplaceWholeWords(const QString &text, const QString &word, const QString &replacement)
+QByteArray ReplaceWholeWordsUtf8(QByteArrayView text, const QByteArray &word,
+                                 const QByteArray &replacement)
 {
-    const QByteArray bytes = text.toUtf8();
-    const QByteArrayView view(bytes);
-    LineReplacer replacer(word.toUtf8(), replacement.toUtf8());
+    LineReplacer replacer(word, replacement);
     QByteArray out;
-    out.reserve(bytes.size() + 1);
-    for (qsizetype start = 0; start < view.size();) {
-        qsizetype end = view.indexOf('\n', start);
+    out.reserve(text.size() + 1);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
         if (end < 0)
-            end = view.size();
-        replacer.appendLine(out, view.sliced(start, end - start));
+            end = text.size();
+        replacer.appendLine(out, text.sliced(start, end - start));
         out.append('\n');
         start = end + 1;
     }
-    // QString::fromUtf8 would drop a byte-order mark at the start of the text; it is text here.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(out);
+    return out;
+}
+
+QString ReplaceWholeWords(const QString &text, const QString &word, const QString &replacement)
+{
+    return RunTextWord(ReplaceWholeWordsUtf8(text.toUtf8(), word.toUtf8(), replacement.toUtf8()));
 }

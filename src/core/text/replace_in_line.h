@@ -43,6 +43,11 @@ inline bool ReplacementRebuildsText(const QString &word, const QString &replacem
     return !word.isEmpty() && word != replacement;
 }
 
-// Rebuilds every line of the text (lines end at '\n'; a final '\n' starts no further line) and
-// returns the rebuilt lines, each followed by '\n'. An empty text has no lines and stays empty.
+// Rebuilds every line of the UTF-8 text (lines end at '\n'; a final '\n' starts no further line)
+// and returns the rebuilt lines, each followed by '\n'. An empty text has no lines and stays
+// empty.
+QByteArray ReplaceWholeWordsUtf8(QByteArrayView text, const QByteArray &word,
+                                 const QByteArray &replacement);
+
+// The same on a text, through its UTF-8; a leading U+FEFF stays a character of the text.
 QString ReplaceWholeWords(const QString &text, const QString &word, const QString &replacement);

@@ -1,9 +1,9 @@
 #include "core/wordlist/file_word_count.h"
 
 #include "core/common/text_decoding.h"
+#include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
-#include "core/wordlist/run_text.h"
 #include "core/wordlist/word_bytes_count.h"
 
 #include <QStringConverter>

@@ -1,6 +1,6 @@
 #include "core/wordlist/word_list_builder.h"
 
-#include "core/wordlist/run_text.h"
+#include "core/text/run_text.h"
 
 #include <QCollator>
 #include <QLocale>

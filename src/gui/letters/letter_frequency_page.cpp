@@ -6,13 +6,12 @@
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
-#include "gui/text/text_area.h"
+#include "gui/text/text_area_widget.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -64,7 +63,7 @@ const ClassBoxPlace ClassBoxPlaces[] = {
 
 } // namespace
 
-LetterFrequencyPage::LetterFrequencyPage(Services &services, const QPlainTextEdit &textArea,
+LetterFrequencyPage::LetterFrequencyPage(Services &services, TextAreaWidget &textArea,
                                          QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -150,7 +149,7 @@ void LetterFrequencyPage::Button14Click()
                            [](const QCheckBox *box) { return box->isChecked(); });
     const BusyCursor busy;
     ListBox2->clear();
-    ListBox2->addItems(LetterFrequencyLines(TextAreaContent(m_textArea), ticked));
+    ListBox2->addItems(LetterFrequencyLines(m_textArea.runBytes(), ticked));
 }
 
 void LetterFrequencyPage::Button20Click()

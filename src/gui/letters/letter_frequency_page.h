@@ -10,9 +10,9 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class Services;
+class TextAreaWidget;
 
 // The Letter Frequency page: the 26 class check boxes in their frame, "<< Count! >>", the
 // letter frequency list and its select, save and clear commands.
@@ -22,8 +22,7 @@ class LetterFrequencyPage : public QWidget
 
 public:
     // The counter reads the text of the main window's text area.
-    LetterFrequencyPage(Services &services, const QPlainTextEdit &textArea,
-                        QWidget *parent = nullptr);
+    LetterFrequencyPage(Services &services, TextAreaWidget &textArea, QWidget *parent = nullptr);
 
     QFrame *Shape1;
     QLabel *Label6;
@@ -45,7 +44,7 @@ private:
     void setAllClassBoxes(bool ticked);
 
     Services &m_services;
-    const QPlainTextEdit &m_textArea;
+    TextAreaWidget &m_textArea;
     // Indexed like ClassBoxNames.
     std::array<QCheckBox *, ClassBoxCount> m_classBoxes{};
 };

@@ -1,5 +1,6 @@
 #include "gui/text/text_area_widget.h"
 
+#include "core/text/run_text.h"
 #include "gui/text/text_area.h"
 
 #include <QDragEnterEvent>
@@ -12,6 +13,15 @@
 TextAreaWidget::TextAreaWidget(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+}
+
+QByteArray TextAreaWidget::runBytes()
+{
+    if (const QByteArray *kept = keptRunBytes())
+        return *kept;
+    QByteArray bytes = RunTextBytes(TextAreaContent(*this));
+    keepRunBytes(bytes);
+    return bytes;
 }
 
 void TextAreaWidget::keepRunBytes(QByteArray bytes)

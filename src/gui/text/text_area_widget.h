@@ -20,9 +20,13 @@ class TextAreaWidget : public QPlainTextEdit
 public:
     explicit TextAreaWidget(QWidget *parent = nullptr);
 
-    // Keeps the bytes a word list run counts (RunTextBytes of TextAreaContent) for the text the
-    // area holds now, so that a run need not copy a large text out of the area again. Any later
-    // change of the text, or another document, drops them.
+    // The bytes every command on the text reads (RunTextBytes of TextAreaContent). Copying a
+    // large text out of the area takes long, so they are kept with it: those that Open or
+    // Replace made for the text they put in, or else those the first command after a change
+    // copied out, until the text changes again.
+    QByteArray runBytes();
+    // Keeps these bytes for the text the area holds now. Any later change of the text, or
+    // another document, drops them.
     void keepRunBytes(QByteArray bytes);
     // The kept bytes, while the text is still the one they were kept for; nullptr otherwise.
     const QByteArray *keptRunBytes() const;

@@ -2,8 +2,9 @@
 
 #include "core/common/file_io.h"
 #include "core/documents/opened_file.h"
+#include "core/text/replace_in_line.h"
+#include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
-#include "core/wordlist/run_text.h"
 #include "gui/kit/file_dialogs.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
@@ -145,16 +146,30 @@ void ShowInvalidCharacters(Services &services)
     services.showPlainMessage(u"invalid characters in text"_s);
 }
 
-void SaveTextAs(Services &services, const TextAreaWidget &memo)
+void ReplaceInTextArea(TextAreaWidget &memo, const QString &word, const QString &replacement)
+{
+    const QByteArray bytes = memo.runBytes();
+    if (!QByteArrayView(bytes).isValidUtf8()) {
+        // A lone surrogate has no UTF-8 form: such a text is replaced as a text.
+        SetTextAreaContent(memo, ReplaceWholeWords(RunTextWord(bytes), word, replacement));
+        return;
+    }
+    QByteArray rebuilt = ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8());
+    SetTextAreaContent(memo, RunTextWord(rebuilt));
+    // The rebuilt bytes are the area's text as the area gives it back, unless the replacement
+    // brought a character that the area turns into a line end, or one UTF-8 cannot carry.
+    if (RunTextBytes(TextAreaText(replacement)) == replacement.toUtf8())
+        memo.keepRunBytes(std::move(rebuilt));
+}
+
+void SaveTextAs(Services &services, TextAreaWidget &memo)
 {
     SaveToChosenFile(services, TextFileKind, [&](const QString &path) {
-        // The bytes kept from Open are the area's text in UTF-8 when they are valid UTF-8 (a
-        // text with a lone surrogate is not): then they are written without copying the text
-        // out of the area.
-        const QByteArray *kept = memo.keptRunBytes();
+        // The area's bytes are its text in UTF-8 when they are valid UTF-8; a text with a lone
+        // surrogate is written as the text file encoder writes it.
+        const QByteArray bytes = memo.runBytes();
         SaveFile(path,
-                 kept && QByteArrayView(*kept).isValidUtf8()
-                     ? EncodeUtf8TextFile(*kept)
-                     : EncodeTextFile(TextAreaContent(memo)));
+                 QByteArrayView(bytes).isValidUtf8() ? EncodeUtf8TextFile(bytes)
+                                                     : EncodeTextFile(RunTextWord(bytes)));
     });
 }

@@ -32,5 +32,10 @@ void PasteClipboardText(Services &services, QPlainTextEdit &memo);
 // Tells the user that a text was cut at a NUL or is empty: "invalid characters in text".
 void ShowInvalidCharacters(Services &services);
 
+// Replaces the whole-word occurrences of word throughout the text area (ReplaceWholeWords),
+// working on the area's bytes, and keeps the rebuilt bytes with the area for the commands that
+// follow.
+void ReplaceInTextArea(TextAreaWidget &memo, const QString &word, const QString &replacement);
+
 // Asks for a file name and writes the text area's text to it.
-void SaveTextAs(Services &services, const TextAreaWidget &memo);
+void SaveTextAs(Services &services, TextAreaWidget &memo);

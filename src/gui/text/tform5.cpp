@@ -5,12 +5,12 @@
 #include "gui/kit/busy_cursor.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
-#include "gui/text/text_area.h"
+#include "gui/text/text_area_widget.h"
+#include "gui/text/text_commands.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -21,7 +21,7 @@ constexpr QPoint DesignedPosition{906, 437};
 constexpr int LabelHeight = 17;
 } // namespace
 
-TForm5::TForm5(Services &services, QPlainTextEdit &memo, QWidget &mainWindow)
+TForm5::TForm5(Services &services, TextAreaWidget &memo, QWidget &mainWindow)
     : QDialog(&mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -69,7 +69,7 @@ void TForm5::Button1Click()
     const QString replacement = Edit1->text();
     if (ReplacementRebuildsText(word, replacement)) {
         const BusyCursor busy;
-        SetTextAreaContent(m_memo, ReplaceWholeWords(TextAreaContent(m_memo), word, replacement));
+        ReplaceInTextArea(m_memo, word, replacement);
     }
     m_memo.setFocus();
     close();

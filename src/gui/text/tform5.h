@@ -4,9 +4,9 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class Services;
+class TextAreaWidget;
 
 // The Replace dialog: shows the word chosen in the results table and asks for its
 // replacement; "OK" replaces the word's whole-word occurrences throughout the text area.
@@ -17,7 +17,7 @@ class TForm5 : public QDialog
     Q_OBJECT
 
 public:
-    TForm5(Services &services, QPlainTextEdit &memo, QWidget &mainWindow);
+    TForm5(Services &services, TextAreaWidget &memo, QWidget &mainWindow);
 
     QLabel *Label1;
     QLabel *Label2;
@@ -36,6 +36,6 @@ public:
 private:
     void placeOnScreen();
 
-    QPlainTextEdit &m_memo;
+    TextAreaWidget &m_memo;
     bool m_placed = false;
 };

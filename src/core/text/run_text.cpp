@@ -1,4 +1,4 @@
-#include "core/wordlist/run_text.h"
+#include "core/text/run_text.h"
 
 #include "core/common/large_pages.h"
 

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 #include "app/tform1.h"
 #include "core/text/run_text.h"
+#include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/run_progress.h"
@@ -297,6 +298,7 @@ void TestTextOpen::fillGivesWhatTheOneStepSetGives_data()
         {"CR LF and lone CR", u"a\r\nb\rc\r\n"_s},
         {"separators", u"a\u2028b\u2029c\uFDD0d\uFDD1e\n"_s},
         {"surrogate pairs", u"x\U0001F600\U0001F601y\n"_s},
+        {"lone surrogate", u"x"_s + QChar(0xDC00) + u"y\n"_s},
         {"run too long to wrap", QString(1500, u'x') + u"\nshort\n"_s},
         {"long line", u"word "_s.repeated(400) + u"\nend"_s},
     };
@@ -318,10 +320,12 @@ void TestTextOpen::fillGivesWhatTheOneStepSetGives()
         memo->moveCursor(QTextCursor::End);
         memo->insertPlainText(u" typed"_s);
     }
-    SetTextAreaContent(oneStep, text);
+    // The area is filled from the bytes of the text as the area gives it back.
+    const QString areaText = TextAreaText(text);
+    SetTextAreaContent(oneStep, areaText);
     qint64 slices = 0;
     QVERIFY(FillTextArea(
-        filled, text,
+        filled, RunTextBytes(areaText),
         [&](qint64 done, qint64 total) {
             ++slices;
             return done > total; // never
@@ -337,7 +341,8 @@ void TestTextOpen::fillGivesWhatTheOneStepSetGives()
     QCOMPARE(filled.verticalScrollBarPolicy(), oneStep.verticalScrollBarPolicy());
     QCOMPARE(filled.document()->defaultFont(), oneStep.document()->defaultFont());
     if (sliceLength == 1)
-        QCOMPARE(slices, text.count(u'\n') + (text.endsWith(u'\n') || text.isEmpty() ? 0 : 1));
+        QCOMPARE(slices,
+                 areaText.count(u'\n') + (areaText.endsWith(u'\n') || areaText.isEmpty() ? 0 : 1));
 }
 
 QTEST_MAIN(TestTextOpen)

@@ -1,5 +1,7 @@
 #include "gui/text/text_area.h"
 
+#include "core/text/run_text.h"
+
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -49,15 +51,16 @@ constexpr qint64 SliceNanoseconds = 8'000'000;
 constexpr qsizetype FirstSliceLength = 64 * 1024;
 constexpr qsizetype ShortestSlice = 4 * 1024;
 
-// Where a slice of the text from at that should end near wanted ends: at the end of the line
-// that holds wanted. Lines go in whole: text added to a line already in the area makes Qt lay
-// the line out again at once, and slices of a long line would add up to a square of its length.
-qsizetype SliceEnd(const QString &text, qsizetype at, qsizetype wanted)
+// Where a slice of the text's bytes from at that should end near wanted ends: at the end of the
+// line that holds wanted. Lines go in whole: text added to a line already in the area makes Qt
+// lay the line out again at once, and slices of a long line would add up to a square of its
+// length. A line end is a byte of its own, so a slice never cuts a character.
+qsizetype SliceEnd(QByteArrayView bytes, qsizetype at, qsizetype wanted)
 {
-    if (wanted >= text.size())
-        return text.size();
-    const qsizetype lineEnd = text.indexOf(u'\n', std::max(at, wanted - 1));
-    return lineEnd < 0 ? text.size() : lineEnd + 1;
+    if (wanted >= bytes.size())
+        return bytes.size();
+    const qsizetype lineEnd = bytes.indexOf('\n', std::max(at, wanted - 1));
+    return lineEnd < 0 ? bytes.size() : lineEnd + 1;
 }
 
 // The text area's next document: empty, laid out as plain text, with the settings of the
@@ -107,7 +110,7 @@ void SetTextAreaContent(QPlainTextEdit &memo, const QString &text)
     memo.moveCursor(QTextCursor::Start);
 }
 
-bool FillTextArea(QPlainTextEdit &memo, const QString &text,
+bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
                   const std::function<bool(qint64 filled, qint64 total)> &sliceDone,
                   qsizetype sliceLength)
 {
@@ -153,9 +156,9 @@ bool FillTextArea(QPlainTextEdit &memo, const QString &text,
         bool wrapAnywhere = false;
         qsizetype length = sliceLength > 0 ? sliceLength : FirstSliceLength;
         QElapsedTimer clock;
-        for (qsizetype at = 0; at < text.size();) {
-            const qsizetype end = SliceEnd(text, at, std::min(text.size(), at + length));
-            const QString slice = text.sliced(at, end - at);
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype end = SliceEnd(bytes, at, std::min(bytes.size(), at + length));
+            const QString slice = RunTextWord(bytes.sliced(at, end - at));
             if (!wrapAnywhere && runs.tooLong(slice)) {
                 memo.setWordWrapMode(QTextOption::WrapAnywhere);
                 wrapAnywhere = true;
@@ -168,7 +171,7 @@ bool FillTextArea(QPlainTextEdit &memo, const QString &text,
                 length = std::clamp<qsizetype>(qsizetype(double(length) * SliceNanoseconds / took),
                                                ShortestSlice, 2 * length);
             }
-            if (sliceDone(at, text.size())) {
+            if (sliceDone(at, bytes.size())) {
                 stopped = true;
                 break;
             }

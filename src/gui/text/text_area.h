@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -20,10 +21,11 @@ void SetTextAreaContent(QPlainTextEdit &memo, const QString &text);
 // followed by sliceDone(filled, total), which handles the window's events and returns true to
 // stop. The area shows the text as it comes. Stopped (or on an exception), the area gets its
 // previous document back, with its caret, scroll position, undo history and modification state,
-// and this returns false. Slices hold whole lines and are sized to take a few milliseconds
-// (a line longer than that goes in alone); sliceLength, when given, sets their size in
-// characters instead.
-bool FillTextArea(QPlainTextEdit &memo, const QString &text,
+// and this returns false. The text comes as its bytes (RunTextBytes), and only the slice that
+// goes in is held as a text meanwhile. Slices hold whole lines and are sized to take a few
+// milliseconds (a line longer than that goes in alone); sliceLength, when given, sets their
+// size in bytes instead.
+bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
                   const std::function<bool(qint64 filled, qint64 total)> &sliceDone,
                   qsizetype sliceLength = 0);
 

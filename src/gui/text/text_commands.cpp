@@ -81,22 +81,31 @@ private:
     bool m_wasReadOnly;
 };
 
+// What an open put into the text area.
+struct OpenedText
+{
+    bool empty = false;
+    bool cutAtNul = false;
+};
+
 // Reads the file and fills the text area with its text, the run's progress up, and keeps the
-// text's run bytes with the area. Nothing when the run was stopped.
-std::optional<TextFileContent> ReadIntoTextArea(TextAreaWidget &memo, RunProgress &progress,
-                                                const QString &path, const QList<QObject *> &held)
+// text's bytes with the area. Nothing when the run was stopped.
+std::optional<OpenedText> ReadIntoTextArea(TextAreaWidget &memo, RunProgress &progress,
+                                           const QString &path, const QList<QObject *> &held)
 {
     const RunProgressScope scope(progress, OpenSteps, held);
     const ReadOnlyScope readOnly(memo);
-    std::optional<TextFileContent> content;
-    QByteArray runBytes;
+    QByteArray bytes;
+    bool cutAtNul = false;
     ReadBar bar; // used by the worker alone until it has ended
     try {
         const bool read = RunOnWorker(progress, [&](const WorkerReport &report) {
-            content = ReadOpenedFile(
+            TextFileContent content = ReadOpenedFile(
                 path, [&](qint64 done, qint64 total) { return report(bar.position(done, total)); });
-            // The text as the area will give it back, encoded for a word list run.
-            runBytes = RunTextBytes(TextAreaText(content->text));
+            cutAtNul = content.cutAtNul;
+            // The text as the area will give it back, in its bytes. The area is filled from
+            // them, so the decoded text, twice their size, goes now.
+            bytes = RunTextBytes(TextAreaText(std::move(content.text)));
         });
         if (!read)
             return std::nullopt;
@@ -104,13 +113,14 @@ std::optional<TextFileContent> ReadIntoTextArea(TextAreaWidget &memo, RunProgres
         return std::nullopt;
     }
     const qint64 fillFrom = std::max(ReadSteps, bar.reached());
-    const bool filled = FillTextArea(memo, content->text, [&](qint64 done, qint64 total) {
+    const bool filled = FillTextArea(memo, bytes, [&](qint64 done, qint64 total) {
         return progress.advance(fillFrom + BarShare(OpenSteps - fillFrom, done, total));
     });
     if (!filled)
         return std::nullopt;
-    memo.keepRunBytes(std::move(runBytes));
-    return content;
+    const OpenedText opened{bytes.isEmpty(), cutAtNul};
+    memo.keepRunBytes(std::move(bytes));
+    return opened;
 }
 
 } // namespace
@@ -118,12 +128,12 @@ std::optional<TextFileContent> ReadIntoTextArea(TextAreaWidget &memo, RunProgres
 bool OpenTextFile(Services &services, TextAreaWidget &memo, QLineEdit &pathBox,
                   RunProgress &progress, const QString &path, const QList<QObject *> &held)
 {
-    const std::optional<TextFileContent> content = ReadIntoTextArea(memo, progress, path, held);
-    if (!content)
+    const std::optional<OpenedText> opened = ReadIntoTextArea(memo, progress, path, held);
+    if (!opened)
         return false;
     pathBox.setText(path);
     pathBox.show();
-    if (content->text.isEmpty() || content->cutAtNul)
+    if (opened->empty || opened->cutAtNul)
         ShowInvalidCharacters(services);
     return true;
 }

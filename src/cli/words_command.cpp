@@ -2,9 +2,13 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
+#include "core/documents/document_kind.h"
 #include "core/seeklist/seek_file.h"
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_export.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,24 @@ WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
     return *run;
 }
 
+// Counts a text file as it is read, without holding it whole (FileWordCount::addFileInPieces).
+// False, with nothing counted, for an input that is not a file that can be opened, for a
+// document, and for a file that must be counted whole: those are read whole.
+bool CountInPieces(FileWordCount &count, const QString &name, ProgressLine &progress)
+{
+    QFile file(name);
+    if (name == u"-"_s || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
+        || file.isSequential() || IsDocumentStart(file.read(DocumentSniffBytes)))
+        return false;
+    file.close();
+    const QString counting = u"counting "_s + InputDisplayName(name);
+    try {
+        return count.addFileInPieces(name, [&](qint64 read) { progress.show(counting, read); });
+    } catch (const FileReadError &error) {
+        throw InputError{InputDisplayName(name), error.cause};
+    }
+}
+
 } // namespace
 
 QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
@@ -44,6 +66,8 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
     const WordListRun run = RequestedRun(request, progress);
     FileWordCount count(run);
     for (const QString &name : request.inputs) {
+        if (CountInPieces(count, name, progress))
+            continue;
         const InputBytes input(name, progress);
         progress.show(u"counting "_s + InputDisplayName(name), input.bytes().size());
         const std::optional<QByteArray> document = DocumentTextBytes(name, input);

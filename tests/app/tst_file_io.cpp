@@ -31,6 +31,8 @@ private slots:
     void readMissingFileFails();
     void readToEnd_data();
     void readToEnd();
+    void readInPieces_data();
+    void readInPieces();
     void saveCreatesAndReplaces();
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
@@ -150,6 +152,54 @@ void TestFileIo::readToEnd()
              outcome);
     QCOMPARE(bytes, content);
     QCOMPARE(progress.isEmpty() ? 0 : progress.back(), content.size());
+}
+
+// Pieces end after a line feed, hold every byte once in order, and the buffer grows for a line
+// longer than itself.
+void TestFileIo::readInPieces_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("length"); // -1: to the end
+    QTest::addColumn<qint64>("expectedBytes");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<ReadOutcome>("outcome");
+    const QByteArray lines = "ab\ncd\nef\ngh\nij"_ba;
+    QTest::newRow("short lines") << lines << qint64(-1) << qint64(lines.size())
+                                 << QList<QByteArray>{"ab\ncd\n", "ef\ngh\n", "ij"}
+                                 << ReadOutcome::Whole;
+    QTest::newRow("line longer than the buffer")
+        << "a\nlong line\nb\n"_ba << qint64(-1) << qint64(-1)
+        << QList<QByteArray>{"a\n", "long line\nb\n"} << ReadOutcome::Whole;
+    QTest::newRow("no line feed") << "abcdefghij"_ba << qint64(-1) << qint64(10)
+                                  << QList<QByteArray>{"abcdefghij"} << ReadOutcome::Whole;
+    QTest::newRow("up to a length") << lines << qint64(9) << qint64(9)
+                                    << QList<QByteArray>{"ab\ncd\n", "ef\n"} << ReadOutcome::Whole;
+    QTest::newRow("shortened") << lines << qint64(-1) << qint64(lines.size() + 1)
+                               << QList<QByteArray>{"ab\ncd\n", "ef\ngh\n", "ij"}
+                               << ReadOutcome::Shortened;
+    QTest::newRow("empty") << QByteArray() << qint64(-1) << qint64(0) << QList<QByteArray>()
+                           << ReadOutcome::Whole;
+}
+
+void TestFileIo::readInPieces()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, length);
+    QFETCH(qint64, expectedBytes);
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(ReadOutcome, outcome);
+    QBuffer device(&content);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QList<QByteArray> taken;
+    qint64 lastRead = 0;
+    QCOMPARE(ReadInPieces(device, length, expectedBytes, 6,
+                          [&](QByteArrayView piece, qint64 read) {
+                              taken.append(piece.toByteArray());
+                              lastRead = read;
+                          }),
+             outcome);
+    QCOMPARE(taken, pieces);
+    QCOMPARE(lastRead, length >= 0 ? length : content.size());
 }
 
 void TestFileIo::saveCreatesAndReplaces()

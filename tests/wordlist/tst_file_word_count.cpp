@@ -4,13 +4,15 @@
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/word_list_builder.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// Counting files on their bytes, in parts on several threads, against counting the decoded
-// text in one pass as the window does.
+// Counting files on their bytes, in parts on several threads or read in pieces, against counting
+// the decoded text in one pass as the window does.
 class TestFileWordCount : public QObject
 {
     Q_OBJECT
@@ -72,48 +74,65 @@ void TestFileWordCount::partsCountAsOnePass_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("inPieces"); // the file can be counted as it is read
 
     // Spellings change from part to part: the latest one and the first-seen order must survive
     // the merge; short words and numbers are filtered the same in every part.
     const QByteArray mixed = "The cat, the CAT; tHe Cat!\r\nA dog (Dog) and 42 cats mp3 abc123\r"
                              "rhythm BCD\tthe\nTHE fin well-known don't ";
-    QTest::newRow("mixed spellings, filtered") << mixed.repeated(7) << true;
-    QTest::newRow("mixed spellings, every word") << mixed.repeated(7) << false;
+    QTest::newRow("mixed spellings, filtered") << mixed.repeated(7) << true << true;
+    QTest::newRow("mixed spellings, every word") << mixed.repeated(7) << false << true;
     QTest::newRow("UTF-8") << "naïve Café café CAFÉ don’t “quoted” ŒUVRE œuvre 𝄞clef\n"_ba.repeated(
-        5) << true;
+        5) << true << true;
     // Not UTF-8: read in the ANSI code page, where 0xE9 is é.
     QTest::newRow("ANSI")
-        << "caf\xE9 CAF\xE9 Caf\xC9 na\xEFve \x93quoted\x94 caf\xE9\n"_ba.repeated(5) << true;
+        << "caf\xE9 CAF\xE9 Caf\xC9 na\xEFve \x93quoted\x94 caf\xE9\n"_ba.repeated(5) << true
+        << true;
     // Invalid UTF-8 only after a NUL still makes the whole file ANSI; the text ends at the NUL.
-    QTest::newRow("NUL, then invalid") << "caf\xC3\xA9 one two one\0caf\xE9 three"_ba << true;
-    QTest::newRow("byte-order mark") << "\xEF\xBB\xBFThe the THE cat\n"_ba << true;
+    QTest::newRow("NUL, then invalid")
+        << "caf\xC3\xA9 one two one\0caf\xE9 three"_ba << true << true;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBFThe the THE cat\n"_ba << true << false;
     QTest::newRow("UTF-16") << QByteArray::fromHex("fffe540068006500200074006800650020000a00")
-                            << true;
+                            << true << false;
     // The text area takes U+2028 as a line break, which separates words.
-    QTest::newRow("line separator") << "word\xE2\x80\xA8word two\xE2\x80\xA9three"_ba << false;
+    QTest::newRow("line separator")
+        << "word\xE2\x80\xA8word two\xE2\x80\xA9three"_ba << false << false;
     // A word of up to eight bytes is matched on its first eight bytes, a longer one on all.
     QTest::newRow("8 and 9 bytes")
         << "Abcdefgh ABCDEFGHI abcdefghi ABCDEFGH abcdefghI abcdefghj abcdefg abcdefghij\n"_ba
                .repeated(9)
-        << false;
+        << false << true;
     // The bytes are taken 64 at a time: words and separator runs longer than that, words across
     // the edge, and a byte from 0x80 up or a NUL well inside the text.
     const QByteArray longWord = QByteArray("Abcdefghij").repeated(13);
     QTest::newRow("long words and runs") << longWord + QByteArray(" .").repeated(70)
             + longWord.toUpper() + "\nab" + longWord.toLower() + QByteArray(" ").repeated(61)
-            + "end" << false;
+            + "end" << false << true;
     const QByteArray words = "Word "_ba.repeated(30);
-    QTest::newRow("ANSI far in") << words + "caf\xE9 CAF\xC9 word\n" + words << false;
-    QTest::newRow("NUL far in") << words + "wo\0rd more \xE9"_ba + words << false;
-    QTest::newRow("line separator far in") << words + "word\xE2\x80\xA8word"_ba + words << false;
-    QTest::newRow("separators only") << "... ,,,"_ba << true;
-    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ANSI far in") << words + "caf\xE9 CAF\xC9 word\n" + words << false << true;
+    QTest::newRow("NUL far in") << words + "wo\0rd more \xE9"_ba + words << false << true;
+    QTest::newRow("line separator far in")
+        << words + "word\xE2\x80\xA8word"_ba + words << false << false;
+    // Many lines: stretches and pieces end after line feeds all through the text.
+    QTest::newRow("short lines, NUL and ANSI far in") << "One two, three\n"_ba.repeated(20)
+            + "caf\xC3\xA9\nwo\0rd one\n"_ba
+            + "caf\xE9 one\n"_ba.repeated(20) << true << true;
+    QTest::newRow("short lines, UTF-8")
+        << "One two, Caf\xC3\xA9\r\n"_ba.repeated(30) << false << true;
+    QTest::newRow("separators only") << "... ,,,"_ba << true << true;
+    QTest::newRow("empty") << QByteArray() << true << true;
 }
 
 void TestFileWordCount::partsCountAsOnePass()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, filtered);
+    QFETCH(bool, inPieces);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"text.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
     for (const bool ignoreNumbers : {true, false}) {
         WordListOptions options;
         options.ignoreNumbers = ignoreNumbers;
@@ -128,6 +147,15 @@ void TestFileWordCount::partsCountAsOnePass()
             QCOMPARE(counted.entries, expected.entries);
             QCOMPARE(counted.spaceSeparatedWords, expected.spaceSeparatedWords);
             QCOMPARE(counted.textEmpty, expected.textEmpty);
+            // Read from the file in stretches and small pieces, lines longer than a piece
+            // among them; a file that must be counted whole is left to addFile.
+            FileWordCount pieces(run, parts);
+            QCOMPARE(pieces.addFileInPieces(path, {}, 16), inPieces);
+            if (!inPieces)
+                pieces.addFile(bytes);
+            QCOMPARE(entryTexts(pieces.tally()), expected.entries);
+            QCOMPARE(pieces.spaceSeparatedWords(), expected.spaceSeparatedWords);
+            QCOMPARE(pieces.textEmpty(), expected.textEmpty);
         }
     }
 }

@@ -9,6 +9,9 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The mode bits themselves: the "user" permissions say what this user may do, which for an
@@ -68,6 +71,42 @@ ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
         progress(total);
     }
     return expectedSize >= 0 && total < expectedSize ? ReadOutcome::Shortened : ReadOutcome::Whole;
+}
+
+ReadOutcome ReadInPieces(QIODevice &device, qint64 length, qint64 expectedBytes,
+                         qsizetype pieceBytes,
+                         const std::function<void(QByteArrayView piece, qint64 read)> &take)
+{
+    QByteArray buffer(std::max<qsizetype>(pieceBytes, 1), Qt::Uninitialized);
+    PreferLargePages(buffer.data(), buffer.size());
+    qsizetype held = 0; // bytes at the start of the buffer not handed over yet: part of a line
+    qint64 total = 0;
+    for (;;) {
+        if (held == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        qint64 wanted = buffer.size() - held;
+        if (length >= 0)
+            wanted = std::min(wanted, length - total);
+        const qint64 read = wanted > 0 ? device.read(buffer.data() + held, wanted) : 0;
+        if (read < 0)
+            return ReadOutcome::Failed;
+        if (read == 0)
+            break;
+        // Only the new bytes are searched for the last line feed: those before hold none.
+        const qsizetype found = QByteArrayView(buffer.constData() + held, read).lastIndexOf('\n');
+        held += read;
+        total += read;
+        if (found < 0)
+            continue;
+        const qsizetype lineEnd = held - read + found;
+        take(QByteArrayView(buffer.constData(), lineEnd + 1), total);
+        held -= lineEnd + 1;
+        std::memmove(buffer.data(), buffer.constData() + lineEnd + 1, std::size_t(held));
+    }
+    if (held > 0)
+        take(QByteArrayView(buffer.constData(), held), total);
+    return expectedBytes >= 0 && total < expectedBytes ? ReadOutcome::Shortened
+                                                       : ReadOutcome::Whole;
 }
 
 std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes)

@@ -24,6 +24,16 @@ enum class ReadOutcome {
 ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
                       const std::function<void(qint64 read)> &progress);
 
+// Reads an open device from where it stands, up to `length` bytes or to its end when length is
+// -1, and hands the bytes over in pieces through one buffer of about pieceBytes, reused, instead
+// of holding them all: take(piece, read) gets each piece in order with the number of bytes read
+// so far. Every piece ends right after a line feed, except the last one; a line longer than the
+// buffer makes it grow. expectedBytes is how many bytes a file holds there, or -1 for a stream:
+// fewer means another program shortened the file while it was read. To stop, take throws.
+ReadOutcome ReadInPieces(QIODevice &device, qint64 length, qint64 expectedBytes,
+                         qsizetype pieceBytes,
+                         const std::function<void(QByteArrayView piece, qint64 read)> &take);
+
 enum class SaveFailure {
     AccessDenied,  // the file, or its folder, is write-protected
     FolderMissing, // the folder does not exist

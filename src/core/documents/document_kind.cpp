@@ -13,3 +13,8 @@ DocumentKind DetectDocumentKind(QByteArrayView bytes)
         return DocumentKind::Html;
     return DocumentKind::PlainText;
 }
+
+bool IsDocumentStart(QByteArrayView head)
+{
+    return head.startsWith("%PDF-") || head.startsWith("PK\x03\x04") || LooksLikeHtml(head);
+}

@@ -1,6 +1,7 @@
 #include "core/documents/html_text.h"
 
 #include "core/common/text_decoding.h"
+#include "core/documents/document_kind.h"
 #include "core/documents/document_text.h"
 #include "core/documents/html_charset.h"
 #include "core/documents/libxml_session.h"
@@ -22,9 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How far LooksLikeHtml reads for the doctype or the root element.
-constexpr qsizetype HtmlSniffBytes = 64 * 1024;
-
 bool IsHtmlSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
@@ -39,7 +37,7 @@ bool IsHtmlSpace(char c)
 // else one character per byte, which is enough to find ASCII markup in UTF-8 or a code page.
 QString SniffedHead(QByteArrayView bytes)
 {
-    const QByteArrayView head = bytes.first(std::min(bytes.size(), HtmlSniffBytes));
+    const QByteArrayView head = bytes.first(std::min(bytes.size(), DocumentSniffBytes));
     const std::optional<QStringConverter::Encoding> marked
         = QStringConverter::encodingForData(head);
     if (marked && *marked != QStringConverter::Utf8) {

@@ -1,12 +1,55 @@
 #include "core/wordlist/file_word_count.h"
 
+#include "core/common/file_io.h"
 #include "core/common/text_decoding.h"
 #include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
-#include "core/wordlist/word_bytes_count.h"
 
+#include <QFile>
 #include <QStringConverter>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Thrown to stop reading a file in pieces: it must be counted whole.
+struct CountWhole
+{
+};
+
+// Where the stretches of a file start that are counted at the same time: the first at the
+// start, each other right after the first line feed at or past its share of the size, so that
+// no line is cut. Where no line feed follows, no further stretch starts.
+std::vector<qint64> StretchStarts(QFile &file, qint64 size, int parts)
+{
+    constexpr qint64 SearchBytes = 64 * 1024;
+    std::vector<qint64> starts{0};
+    for (int k = 1; k < parts; ++k) {
+        qint64 at = std::max(size * k / parts, starts.back());
+        if (!file.seek(at))
+            break;
+        qint64 start = -1;
+        for (QByteArray block; start < 0 && !(block = file.read(SearchBytes)).isEmpty();
+             at += block.size()) {
+            if (const qsizetype lineFeed = block.indexOf('\n'); lineFeed >= 0)
+                start = at + lineFeed + 1;
+        }
+        if (start < 0 || start >= size)
+            break;
+        if (start > starts.back())
+            starts.push_back(start);
+    }
+    return starts;
+}
+
+} // namespace
 
 FileWordCount::FileWordCount(const WordListRun &run, int parts)
     : m_run(run)
@@ -22,12 +65,93 @@ void FileWordCount::addFile(QByteArrayView bytes)
         return;
     }
     WordBytesCount count = CountWordBytes(bytes, m_run.separators(), parts(bytes.size()));
-    const bool utf8 = count.validUtf8;
-    if (utf8 && count.utf8LineBreaks) {
+    if (count.validUtf8 && count.utf8LineBreaks) {
         addDecoded(bytes);
         return;
     }
-    if (utf8) {
+    addCount(std::move(count));
+}
+
+bool FileWordCount::addFileInPieces(const QString &path,
+                                    const std::function<void(qint64 read)> &progress,
+                                    qsizetype pieceBytes)
+{
+    QFile first(path);
+    if (!first.open(QIODevice::ReadOnly))
+        throw FileReadError{first.errorString()};
+    if (QStringConverter::encodingForData(first.read(4)))
+        return false; // a byte-order mark may name an encoding that is not ASCII-compatible
+    const qint64 size = first.size();
+    const std::vector<qint64> starts = StretchStarts(first, size, parts(size));
+    const std::size_t stretches = starts.size();
+
+    std::vector<WordBytesCount> counts(stretches);
+    std::vector<std::exception_ptr> failures(stretches);
+    std::atomic<bool> countWhole = false;
+    std::atomic<qint64> readSoFar = 0;
+    const auto countStretch = [&](std::size_t k) {
+        try {
+            QFile own(path);
+            QFile &file = k == 0 ? first : own;
+            if (k > 0 && !own.open(QIODevice::ReadOnly))
+                throw FileReadError{own.errorString()};
+            if (!file.seek(starts[k]))
+                throw FileReadError{file.errorString()};
+            const bool last = k + 1 == stretches;
+            const qint64 expected = (last ? size : starts[k + 1]) - starts[k];
+            WordPiecesCounter counter(m_run.separators());
+            qint64 reported = 0;
+            const auto take = [&](QByteArrayView piece, qint64 read) {
+                if (countWhole)
+                    throw CountWhole{};
+                counter.add(piece);
+                if (counter.result().validUtf8 && counter.result().utf8LineBreaks) {
+                    countWhole = true;
+                    throw CountWhole{};
+                }
+                readSoFar += read - std::exchange(reported, read);
+                if (k == 0 && progress)
+                    progress(readSoFar);
+            };
+            switch (ReadInPieces(file, last ? -1 : expected, expected, pieceBytes, take)) {
+            case ReadOutcome::Whole:
+                break;
+            case ReadOutcome::Failed:
+                throw FileReadError{file.errorString()};
+            case ReadOutcome::Shortened:
+                throw FileReadError{u"changed while being read"_s};
+            }
+            counts[k] = counter.take();
+        } catch (const CountWhole &) {
+            countWhole = true;
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t k = 1; k < stretches; ++k)
+            helpers.emplace_back(countStretch, k);
+        countStretch(0);
+    }
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    if (countWhole)
+        return false;
+    WordBytesCount file = std::move(counts[0]);
+    for (std::size_t k = 1; k < stretches; ++k)
+        AppendWordBytesCount(file, std::move(counts[k]));
+    if (file.validUtf8 && file.utf8LineBreaks)
+        return false;
+    addCount(std::move(file));
+    return true;
+}
+
+void FileWordCount::addCount(WordBytesCount &&count)
+{
+    if (count.validUtf8) {
         addTally(std::move(count.tally));
     } else {
         // A file that is not UTF-8 is read in the ANSI code page, byte by byte.

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "core/wordlist/byte_word_tally.h"
+#include "core/wordlist/word_bytes_count.h"
 #include "core/wordlist/word_list_run.h"
 
 #include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// A file that could not be read to its end: why, for the user.
+struct FileReadError
+{
+    QString cause;
+};
 
 // Counts the words of text files, joined in order, as a word list run counts them once the
 // text area holds the files' text: each file decoded as "Open" decodes it and ended by a line
@@ -22,6 +32,17 @@ public:
     // Counts one more file, given by its bytes.
     void addFile(QByteArrayView bytes);
 
+    // Counts one more text file, read from its path in pieces: one stretch of it per part, each
+    // read through a buffer of its own and counted on its own thread, so that the file is never
+    // held whole (getting the memory for a large file from the system takes longer than reading
+    // it). progress(read) tells the bytes read so far, on the calling thread. Returns false, with
+    // nothing counted, for a file that must be counted whole by addFile: one with a byte-order
+    // mark, or with characters that the text area takes as line breaks. Throws FileReadError
+    // when the file cannot be read, or is shortened while it is read. pieceBytes sets how much
+    // of a stretch is read at a time.
+    bool addFileInPieces(const QString &path, const std::function<void(qint64 read)> &progress,
+                         qsizetype pieceBytes = 8 << 20);
+
     // The words of all files so far, as RunTextBytes of the joined text: latest spellings,
     // first-seen order, as one run counts them.
     const ByteWordTally &tally() const { return m_tally; }
@@ -33,6 +54,7 @@ public:
     bool textEmpty() const { return m_textEmpty; }
 
 private:
+    void addCount(WordBytesCount &&count);
     void addDecoded(QByteArrayView bytes);
     void addTally(ByteWordTally &&tally);
     int parts(qsizetype bytes) const;

@@ -312,6 +312,48 @@ struct WordBytesCounter::Classes : ByteClasses
     using ByteClasses::ByteClasses;
 };
 
+struct WordPiecesCounter::Classes : ByteClasses
+{
+    using ByteClasses::ByteClasses;
+};
+
+WordPiecesCounter::WordPiecesCounter(const SeparatorSet &separators)
+    : m_classes(std::make_unique<Classes>(separators))
+{
+}
+
+WordPiecesCounter::~WordPiecesCounter() = default;
+
+void WordPiecesCounter::add(QByteArrayView piece)
+{
+    if (m_result.endedAtNul) {
+        m_result.validUtf8 = m_result.validUtf8 && piece.isValidUtf8();
+        return;
+    }
+    PartCount part;
+    countPart(piece, 0, piece.size(), *m_classes, m_result.tally, part);
+    m_result.spaceSeparatedWords += part.spaceSeparatedWords;
+    m_result.validUtf8 = m_result.validUtf8 && part.validUtf8;
+    m_result.utf8LineBreaks = m_result.utf8LineBreaks || part.utf8LineBreaks;
+    m_result.endedAtNul = part.nul >= 0;
+    m_result.textBytes += m_result.endedAtNul ? part.nul : piece.size();
+}
+
+void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
+{
+    count.validUtf8 = count.validUtf8 && later.validUtf8;
+    if (count.endedAtNul)
+        return;
+    if (count.tally.size() == 0)
+        count.tally = std::move(later.tally);
+    else
+        count.tally.append(later.tally);
+    count.spaceSeparatedWords += later.spaceSeparatedWords;
+    count.utf8LineBreaks = count.utf8LineBreaks || later.utf8LineBreaks;
+    count.textBytes += later.textBytes;
+    count.endedAtNul = later.endedAtNul;
+}
+
 WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts)
     : m_bytes(bytes)
     , m_classes(std::make_unique<Classes>(separators))
@@ -385,6 +427,7 @@ void WordBytesCounter::countTo(qsizetype until)
         m_result.utf8LineBreaks = m_result.utf8LineBreaks || part.utf8LineBreaks;
         if (part.nul >= 0) {
             m_result.textBytes = part.nul;
+            m_result.endedAtNul = true;
             m_ended = true;
         }
     }

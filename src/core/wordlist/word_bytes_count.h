@@ -15,6 +15,7 @@ struct WordBytesCount
 {
     ByteWordTally tally;            // every word, unfiltered
     qsizetype textBytes = 0;        // the text ends before the first NUL, if there is one
+    bool endedAtNul = false;        // a NUL ended the text
     qint64 spaceSeparatedWords = 0; // SpaceSeparatedWordCount of the text
     bool validUtf8 = true;          // all the bytes, those after a NUL too, are well-formed UTF-8
     // The bytes hold U+2028, U+2029, U+FDD0 or U+FDD1 in UTF-8: characters that the text area
@@ -59,6 +60,33 @@ private:
     bool m_ended = false;
     WordBytesCount m_result;
 };
+
+// Counts the words of a text that comes in pieces, one after another on one thread, each starting
+// right after a line feed or where the text starts: the count after any piece is the count of
+// the pieces so far as one text, as CountWordBytes counts it in one part. A piece may go once it
+// is counted: the tally keeps its own words.
+class WordPiecesCounter
+{
+public:
+    explicit WordPiecesCounter(const SeparatorSet &separators);
+    ~WordPiecesCounter();
+    WordPiecesCounter(const WordPiecesCounter &) = delete;
+    WordPiecesCounter &operator=(const WordPiecesCounter &) = delete;
+
+    void add(QByteArrayView piece);
+
+    const WordBytesCount &result() const { return m_result; }
+    WordBytesCount take() { return std::move(m_result); }
+
+private:
+    struct Classes;
+    std::unique_ptr<Classes> m_classes;
+    WordBytesCount m_result;
+};
+
+// Adds the count of the text that follows to the count: its words come after, unless a NUL has
+// ended the text, after which only whether the bytes are UTF-8 still counts.
+void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later);
 
 // How many parts a text of this many bytes is counted in: one per processor core, each part of
 // at least a few megabytes.

@@ -1,8 +1,8 @@
 // The main window on the offscreen platform: a whole "All words" run (the text set in the text
-// area, then a click on the Start button until the table is filled), a letter count, and
-// opening a text file into the text area (in the background, and the blocking way it once took
-// for comparison, each with the longest time the window went without handling events) and
-// saving it again.
+// area, or opened, then a click on the Start button until the table is filled), the peak memory
+// of opening and listing, a letter count and a Replace on an opened text, and opening a text
+// file into the text area (in the background, and the blocking way it once took for comparison,
+// each with the longest time the window went without handling events) and saving it again.
 #include "bench_support.h"
 #include "support/window.h"
 
@@ -11,12 +11,14 @@
 #include "core/wordlist/results_table.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/text/text_area.h"
+#include "gui/text/tform5.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -135,14 +139,16 @@ void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
         state.SkipWithError("the run left the table empty");
 }
 
-// "<< Count! >>" with every class box ticked, until the list shows its 60 lines.
+// "<< Count! >>" with every class box ticked on an opened text, until the list shows its 60
+// lines.
 void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
 {
-    const BenchText *text = LoadBenchText(state, fileName);
-    if (!text)
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
         return;
     Window window;
-    SetTextAreaContent(*window.form.Memo1, text->text);
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
     window.form.TabSheet4->Button20Click();
     QCoreApplication::processEvents();
     StartPeakMemory(state);
@@ -150,10 +156,34 @@ void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
         window.form.TabSheet4->Button14Click();
         QCoreApplication::processEvents();
     }
-    state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     ReportPeakMemory(state);
     if (window.form.TabSheet4->ListBox2->count() != 60)
         state.SkipWithError("the count did not list every class");
+}
+
+// "OK" of the Replace dialog on an opened text, until the area holds the new text: "the"
+// becomes "teh", and back again in the next pass.
+void BM_WindowReplace(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    QCoreApplication::processEvents();
+    bool forth = true;
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.form.Form5->showWord(forth ? u"the"_s : u"teh"_s);
+        window.form.Form5->Edit1->setText(forth ? u"teh"_s : u"the"_s);
+        window.form.Form5->Button1Click();
+        QCoreApplication::processEvents();
+        forth = !forth;
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
 }
 
 // Reading and decoding alone, without the window.
@@ -306,6 +336,7 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_WindowRunAfterOpen", BM_WindowRunAfterOpen);
     RegisterOnBothTexts("BM_WindowOpenAndList", BM_WindowOpenAndList);
     RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
+    RegisterOnBothTexts("BM_WindowReplace", BM_WindowReplace);
     RegisterOnBothTexts("BM_ReadTextFile", BM_ReadTextFile, 3);
     RegisterOnBothTexts("BM_OpenText", BM_OpenText);
     RegisterOnBothTexts("BM_OpenTextBlocking", BM_OpenTextBlocking);

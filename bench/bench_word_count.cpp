@@ -10,6 +10,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <vector>
@@ -132,7 +133,30 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
     Finish(state, *text);
 }
 
-// The count of quenby-cli: a file's bytes counted in parts, one per core (parts 0) or in one
+// The count of quenby-cli: the file read in pieces, one stretch per core, each counted as it is
+// read, without ever holding the whole file.
+void BM_FileWordCountInPieces(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    StartPeakMemory(state);
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        FileWordCount count(WordListRun::AllWords(WordListOptions{}));
+        if (!count.addFileInPieces(path, {})) {
+            state.SkipWithError("the text was not counted in pieces");
+            return;
+        }
+        distinct = count.tally().size();
+        benchmark::DoNotOptimize(distinct);
+    }
+    state.counters["distinct"] = double(distinct);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+}
+
+// A file's bytes counted in parts, one per core (parts 0) or in one
 // part, without a decoded copy of the text. Wall-clock time, as the parts run on threads.
 void BM_FileWordCount(benchmark::State &state, const char *fileName, int parts)
 {
@@ -186,6 +210,10 @@ BENCHMARK_CAPTURE(BM_FileWordCount, big_one_part, "big.txt", 1)
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_FileWordCount, big, "big.txt", 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FileWordCountInPieces, big, "big.txt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -69,8 +69,8 @@ ResultsGrid MakeTable(Words words)
         }
         const int frequency = random.bounded(1, 1000);
         grid.rows()[std::size_t(i + 1)]
-            = {word, QString::number(frequency), FormatShare(frequency / 1e5, QLocale()),
-               QString::number(i + 1)};
+            = {word, QString::number(frequency),
+               FormatShare(frequency / 1e5, QLocale().decimalPoint()), QString::number(i + 1)};
     }
     return grid;
 }

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +130,7 @@ private slots:
     void sortByWord_data();
     void sortByWord();
     void sortByWordIgnoresCaseInTheCLocale();
+    void longListsSortAndFillInParts();
     void formatShare_data();
     void formatShare();
     void sharesOfAGermanRun();
@@ -484,6 +487,37 @@ void TestWordListLogic::sortByWordIgnoresCaseInTheCLocale()
     QCOMPARE(result, QStringList({u"file"_s, u"open"_s, u"Paste"_s, u"Zebra"_s}));
 }
 
+// Lists long enough to be keyed and written in parts on every core sort and fill as one pass
+// would: the order of a single collator's comparisons, every row written once, in order.
+void TestWordListLogic::longListsSortAndFillInParts()
+{
+    const QStringList stems{u"été"_s, u"Ete"_s, u"zèbre"_s, u"Apple"_s, u"apple"_s, u"b2"_s};
+    std::vector<WordCount> entries;
+    for (int i = 0; i < 20'000; ++i)
+        entries.push_back({stems.at(i % stems.size()) + QString::number(i % 4'999), 1 + i % 7});
+    const QCollator collation = WordCollation(QLocale());
+    std::vector<WordCount> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), [&](const auto &a, const auto &b) {
+        return collation.compare(a.word, b.word) < 0;
+    });
+    SortByWord(entries, collation);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        QCOMPARE(entries[i].word, expected[i].word);
+
+    ResultsGrid grid;
+    FillResultsTable(grid, entries, 100'000, QLocale::c());
+    QCOMPARE(grid.RowCount(), qsizetype(entries.size()) + 1);
+    qint64 previous = std::numeric_limits<qint64>::max();
+    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
+        QCOMPARE(grid.cell(ResultsGrid::RankColumn, row), QString::number(row));
+        const qint64 frequency = grid.cell(ResultsGrid::FrequencyColumn, row).toLongLong();
+        QVERIFY(frequency <= previous && frequency > 0);
+        QCOMPARE(grid.cell(ResultsGrid::ShareColumn, row), FormatShare(frequency / 1e3, u"."_s));
+        QVERIFY(!grid.cell(ResultsGrid::WordColumn, row).isEmpty());
+        previous = frequency;
+    }
+}
+
 void TestWordListLogic::formatShare_data()
 {
     QTest::addColumn<double>("percent");
@@ -512,7 +546,7 @@ void TestWordListLogic::formatShare()
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
 
-    QCOMPARE(FormatShare(percent, locale), text);
+    QCOMPARE(FormatShare(percent, locale.decimalPoint()), text);
 }
 
 void TestWordListLogic::sharesOfAGermanRun()

@@ -1,6 +1,7 @@
 #include "core/text/run_text.h"
 
 #include "core/common/large_pages.h"
+#include "core/common/parallel_parts.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -57,8 +57,7 @@ qsizetype Utf8Length(QStringView text)
 // the encoder reports as an error, or a NUL.
 std::optional<QByteArray> PlainUtf8(QStringView text)
 {
-    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
-    const qsizetype parts = std::clamp(text.size() / MinimumPartUnits, qsizetype(1), cores);
+    const qsizetype parts = qsizetype(ParallelParts(std::size_t(text.size()), MinimumPartUnits));
     if (parts == 1) {
         QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         QByteArray bytes = encoder.encode(text);
@@ -79,20 +78,14 @@ std::optional<QByteArray> PlainUtf8(QStringView text)
     std::vector<qsizetype> offsets(std::size_t(parts) + 1, 0);
     std::vector<char> failed(std::size_t(parts), 0);
     QByteArray bytes;
-    const auto run = [&](const auto &work) {
-        std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < std::size_t(parts); ++k)
-            helpers.emplace_back(work, k);
-        work(0);
-    };
-    run([&](std::size_t k) {
+    RunInParts(std::size_t(parts), [&](std::size_t k) {
         offsets[k + 1] = Utf8Length(text.sliced(cuts[k], cuts[k + 1] - cuts[k]));
     });
     for (std::size_t k = 1; k < offsets.size(); ++k)
         offsets[k] += offsets[k - 1];
     bytes.resize(offsets.back());
     PreferLargePages(bytes.data(), bytes.size());
-    run([&](std::size_t k) {
+    RunInParts(std::size_t(parts), [&](std::size_t k) {
         QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         char *const start = bytes.data() + offsets[k];
         // A lone surrogate takes one byte ('?') where its length counted two.

@@ -1,6 +1,7 @@
 #include "core/wordlist/file_word_count.h"
 
 #include "core/common/file_io.h"
+#include "core/common/parallel_parts.h"
 #include "core/common/text_decoding.h"
 #include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
@@ -10,8 +11,6 @@
 #include <QStringConverter>
 
 #include <atomic>
-#include <exception>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -86,10 +85,9 @@ bool FileWordCount::addFileInPieces(const QString &path,
     const std::size_t stretches = starts.size();
 
     std::vector<WordBytesCount> counts(stretches);
-    std::vector<std::exception_ptr> failures(stretches);
     std::atomic<bool> countWhole = false;
     std::atomic<qint64> readSoFar = 0;
-    const auto countStretch = [&](std::size_t k) {
+    RunInParts(stretches, [&](std::size_t k) {
         try {
             QFile own(path);
             QFile &file = k == 0 ? first : own;
@@ -124,20 +122,8 @@ bool FileWordCount::addFileInPieces(const QString &path,
             counts[k] = counter.take();
         } catch (const CountWhole &) {
             countWhole = true;
-        } catch (...) {
-            failures[k] = std::current_exception();
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < stretches; ++k)
-            helpers.emplace_back(countStretch, k);
-        countStretch(0);
-    }
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    });
     if (countWhole)
         return false;
     WordBytesCount file = std::move(counts[0]);

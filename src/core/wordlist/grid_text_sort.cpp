@@ -1,5 +1,7 @@
 #include "core/wordlist/grid_text_sort.h"
 
+#include "core/wordlist/collation_keys.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -59,10 +61,7 @@ void Rotate(std::deque<std::size_t> &queue, std::size_t steps)
 std::vector<int> CollationRanks(const std::vector<const QString *> &texts,
                                 const QCollator &collation)
 {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString *text : texts)
-        keys.push_back(collation.sortKey(*text));
+    const std::vector<QCollatorSortKey> keys = CollationSortKeys(texts, collation);
 
     std::vector<std::size_t> byKey(texts.size());
     std::iota(byKey.begin(), byKey.end(), 0);

@@ -2,20 +2,49 @@
 
 #include "core/common/command_error.h"
 #include "core/common/file_io.h"
-#include "core/common/line_ends.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Appends the row's cells joined by the separator.
+void AppendRow(QString &text, const ResultsGrid::Row &row, QStringView separator)
+{
+    text += row[0];
+    for (std::size_t column = 1; column < row.size(); ++column) {
+        text += separator;
+        text += row[column];
+    }
+}
+
+// Every row, the title row first, joined by the separator and followed by CR LF, in one text
+// whose size is known before it is written: a long table is joined without growing it.
+QString RowsText(const ResultsGrid &grid, QStringView separator)
+{
+    qsizetype size = 0;
+    for (const ResultsGrid::Row &row : grid.rows()) {
+        for (const QString &cell : row)
+            size += cell.size() + separator.size();
+        size += 2 - separator.size();
+    }
+    QString text;
+    text.reserve(size);
+    for (const ResultsGrid::Row &row : grid.rows()) {
+        AppendRow(text, row, separator);
+        text += u"\r\n";
+    }
+    return text;
+}
+
+} // namespace
 
 QStringList ResultsLines(const ResultsGrid &grid, QStringView separator)
 {
     QStringList lines;
     lines.reserve(grid.RowCount());
     for (const ResultsGrid::Row &row : grid.rows()) {
-        QString line = row[0];
-        for (std::size_t column = 1; column < row.size(); ++column) {
-            line += separator;
-            line += row[column];
-        }
+        QString line;
+        AppendRow(line, row, separator);
         lines.append(std::move(line));
     }
     return lines;
@@ -23,21 +52,17 @@ QStringList ResultsLines(const ResultsGrid &grid, QStringView separator)
 
 QString ResultsClipboardText(const ResultsGrid &grid)
 {
-    const QString lineEnd = u"\r\n"_s;
-    QString text = ResultsLines(grid, u"\t").join(lineEnd);
-    if (grid.RowCount() > 0)
-        text += lineEnd;
-    return text;
+    return RowsText(grid, u"\t");
 }
 
 QByteArray ResultsTxtBytes(const ResultsGrid &grid)
 {
-    return LinesWithCrLf(ResultsLines(grid, u"\t\t"));
+    return RowsText(grid, u"\t\t").toUtf8();
 }
 
 QByteArray ResultsCsvBytes(const ResultsGrid &grid)
 {
-    return LinesWithCrLf(ResultsLines(grid, u";"));
+    return RowsText(grid, u";").toUtf8();
 }
 
 void SaveResultsFile(const QString &path, QByteArrayView bytes)

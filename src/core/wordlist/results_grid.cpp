@@ -1,6 +1,7 @@
 #include "core/wordlist/results_grid.h"
 
 #include "core/common/decimal_integer.h"
+#include "core/common/parallel_parts.h"
 
 #include <QLocale>
 
@@ -47,12 +48,11 @@ const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions()
     return captions;
 }
 
-QString FormatShare(double percent, const QLocale &locale)
+QString FormatShare(double percent, const QString &decimalPoint)
 {
     QString text = QString::number(percent, 'f', 4);
-    const QString separator = locale.decimalPoint();
-    if (separator != u".")
-        text.replace(u'.', separator);
+    if (decimalPoint != u".")
+        text.replace(u'.', decimalPoint);
     return text;
 }
 
@@ -73,14 +73,19 @@ void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &entries, 
     std::reverse(order.begin(), order.end());
 
     grid.setRowCount(qsizetype(entries.size()) + 1);
-    qsizetype row = 1;
-    for (const std::size_t i : order) {
-        const WordCount &entry = entries[i];
-        const double percent = double(entry.frequency) / double(shareBase) * 100.0;
-        grid.rows()[std::size_t(row)] = {entry.word, QString::number(entry.frequency),
-                                         FormatShare(percent, locale), QString::number(row)};
-        ++row;
-    }
+    std::vector<ResultsGrid::Row> &rows = grid.rows();
+    const QString decimalPoint = locale.decimalPoint();
+    // The rows are written in parts at the same time: a long list takes tens of milliseconds.
+    const std::size_t parts = ParallelParts(order.size(), 8192);
+    RunInParts(parts, [&](std::size_t part) {
+        const std::size_t end = order.size() * (part + 1) / parts;
+        for (std::size_t k = order.size() * part / parts; k < end; ++k) {
+            const WordCount &entry = entries[order[k]];
+            const double percent = double(entry.frequency) / double(shareBase) * 100.0;
+            rows[k + 1] = {entry.word, QString::number(entry.frequency),
+                           FormatShare(percent, decimalPoint), QString::number(k + 1)};
+        }
+    });
 }
 
 void SortGridNumeric(ResultsGrid &grid, int column)

@@ -52,8 +52,9 @@ struct WordCount
 // The column captions; they belong to the columns, not to the title row's cells.
 const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions();
 
-// A share in percent with four decimals, the locale's decimal separator and no grouping.
-QString FormatShare(double percent, const QLocale &locale);
+// A share in percent with four decimals, the locale's decimal separator (decimalPoint, as
+// QLocale::decimalPoint() gives it) and no grouping.
+QString FormatShare(double percent, const QString &decimalPoint);
 
 // Writes the entries (in the order of their sort by word) as the table's rows: every cell
 // emptied first, then one data row per entry with its frequency, share of the share base and

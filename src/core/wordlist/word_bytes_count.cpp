@@ -1,13 +1,13 @@
 #include "core/wordlist/word_bytes_count.h"
 
+#include "core/common/parallel_parts.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <span>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -391,28 +391,11 @@ void WordBytesCounter::countTo(qsizetype until)
     const std::size_t partCount = cuts.size() - 1;
     std::vector<PartCount> counts(partCount);
     std::vector<ByteWordTally> laterTallies(partCount - 1);
-    std::vector<std::exception_ptr> failures(partCount);
-    {
-        // A part that fails (out of memory) fails the count, once every part has ended.
-        const auto count = [&](std::size_t k) {
-            try {
-                countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes,
-                          k == 0 ? m_result.tally : laterTallies[k - 1], counts[k]);
-            } catch (...) {
-                failures[k] = std::current_exception();
-            }
-        };
-        std::vector<std::jthread> helpers;
-        for (std::size_t k = 1; k < partCount; ++k) {
-            if (cuts[k] < cuts[k + 1])
-                helpers.emplace_back(count, k);
-        }
-        count(0);
-    }
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    // A part that fails (out of memory) fails the count, once every part has ended.
+    RunInParts(partCount, [&](std::size_t k) {
+        countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes,
+                  k == 0 ? m_result.tally : laterTallies[k - 1], counts[k]);
+    });
 
     // The text ends at the first NUL: the parts after it only tell whether the bytes are UTF-8.
     m_counted = to;
@@ -439,8 +422,7 @@ void WordBytesCounter::countTo(qsizetype until)
 
 int WordBytesCountParts(qsizetype bytes)
 {
-    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
-    return int(std::clamp(bytes / MinimumPartBytes, qsizetype(1), cores));
+    return int(ParallelParts(std::size_t(bytes), MinimumPartBytes));
 }
 
 WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts)

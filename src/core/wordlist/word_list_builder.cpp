@@ -1,6 +1,7 @@
 #include "core/wordlist/word_list_builder.h"
 
 #include "core/text/run_text.h"
+#include "core/wordlist/collation_keys.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -30,10 +31,11 @@ QCollator WordCollation(const QLocale &locale)
 void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
 {
     // One sort key per word, then comparisons of keys only.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(entries.size());
+    std::vector<const QString *> words;
+    words.reserve(entries.size());
     for (const WordCount &entry : entries)
-        keys.push_back(collation.sortKey(entry.word));
+        words.push_back(&entry.word);
+    const std::vector<QCollatorSortKey> keys = CollationSortKeys(words, collation);
 
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);

@@ -1,10 +1,11 @@
 #include "core/wordlist/word_list_run.h"
 
+#include "core/common/parallel_parts.h"
+
 #include "core/wordlist/space_separated_runs.h"
 #include "core/wordlist/word_bytes_count.h"
 
 #include <algorithm>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +34,7 @@ QString WordListRun::EmptySeekListText()
 WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
                                  qsizetype blockBytes) const
 {
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = int(CoreCount());
     if (blockBytes <= 0)
         blockBytes = BlockBytesPerCore * cores;
     WordBytesCounter counter(text, separators(), cores);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// The number of processor cores, at least one.
+std::size_t CoreCount();
+
+// How many parts a job of `items` is split into: one per core, each of at least `minimum` items
+// (a thread costs more than a short part saves), and at least one part.
+std::size_t ParallelParts(std::size_t items, std::size_t minimum);
+
+// Runs work(0) to work(parts - 1) at the same time, part 0 on the calling thread and each other
+// on a thread of its own, and returns once every part has ended. An exception from a part is
+// thrown again here after all have ended (that of the first part that threw).
+void RunInParts(std::size_t parts, const std::function<void(std::size_t part)> &work);

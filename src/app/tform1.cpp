@@ -169,6 +169,7 @@ void TForm1::connectHandlers()
     command(TabSheet2, &WordListPage::gridMouseDown, this, &TForm1::StringGrid1MouseDown);
     command(TabSheet1, &SeekListPage::closeRequested, this, &TForm1::Button24Click);
     command(TabSheet3, &AllWordsConfigurePage::closeRequested, this, &TForm1::Button26Click);
+    command(Form5, &TForm5::replaceRequested, this, &TForm1::replaceWord);
 
     const PopupMenu &popup = *m_popupMenu;
     command(popup.MenuItem22, choose, this, &TForm1::MenuItem22Click);
@@ -209,6 +210,14 @@ void TForm1::openFile(const QString &path)
     if (!OpenTextFile(m_services, *Memo1, *Edit2, *m_progress, path, textCommands())
         && !m_terminating)
         ShowOpenCancelled(m_services);
+}
+
+void TForm1::replaceWord(const QString &word, const QString &replacement)
+{
+    if (m_progress->running())
+        return; // no run starts inside another
+    CancelRequested = false;
+    ReplaceInTextArea(*Memo1, *m_progress, word, replacement, textCommands());
 }
 
 QList<QObject *> TForm1::textCommands() const

@@ -48,6 +48,8 @@ private slots:
     void fillGivesWhatTheOneStepSetGives();
     void runAfterAnEditCountsTheEdit_data();
     void runAfterAnEditCountsTheEdit();
+    void replaceRunsWithTheBarAndCancels_data();
+    void replaceRunsWithTheBarAndCancels();
     void lettersAndReplaceSeeTheEdit_data();
     void lettersAndReplaceSeeTheEdit();
     void saveAfterOpenWritesTheAreaText_data();
@@ -385,6 +387,59 @@ void TestTextOpen::runAfterAnEditCountsTheEdit()
     QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, edit.isEmpty());
     QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
+}
+
+void TestTextOpen::replaceRunsWithTheBarAndCancels_data()
+{
+    QTest::addColumn<int>("cancelAt"); // 0: never, 1: while the text is rebuilt, 2: while filling
+    QTest::newRow("to the end") << 0;
+    QTest::newRow("cancelled while rebuilding") << 1;
+    QTest::newRow("cancelled while filling") << 2;
+}
+
+// Replace on a long text runs as Open does: the bar, Cancel, the text commands held. Cancelled,
+// it leaves the text, its document and its undo history as they were.
+void TestTextOpen::replaceRunsWithTheBarAndCancels()
+{
+    QFETCH(int, cancelAt);
+    open(writeFile(u"many.txt"_s, ManyLines));
+    m_form->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_form->Memo1, u"the end"_s);
+    const QString edited = text();
+    const QTextDocument *document = m_form->Memo1->document();
+
+    bool sawTheBar = false;
+    bool cancelled = false;
+    observe([&] {
+        sawTheBar = sawTheBar
+            || (m_form->ProgressBar1->isVisible() && m_form->Memo1->isReadOnly()
+                && !m_form->Form5->isEnabled() && !m_form->TabSheet2->Button5->isEnabled());
+        const int phase = m_form->Memo1->document() == document ? 1 : 2;
+        if (!cancelled && phase == cancelAt) {
+            cancelled = true;
+            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+        }
+    });
+    m_form->Form5->showWord(u"the"_s);
+    m_form->Form5->Edit1->setText(u"a"_s);
+    QTest::mouseClick(m_form->Form5->Button1, Qt::LeftButton);
+
+    QVERIFY(sawTheBar);
+    QCOMPARE(cancelled, cancelAt != 0);
+    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_form->Memo1->isReadOnly());
+    QVERIFY(m_form->Form5->isEnabled() && m_form->Form5->isHidden());
+    QVERIFY(m_services->messages.isEmpty());
+    if (cancelled) {
+        QCOMPARE(m_form->Memo1->document(), document);
+        QCOMPARE(text(), edited);
+        QVERIFY(m_form->Memo1->document()->isUndoAvailable());
+    } else {
+        QCOMPARE(text(),
+                 TextAreaText(QString::fromLatin1(ManyLines).replace(u"the"_s, u"a"_s))
+                     + u"a end\n"_s);
+        QVERIFY(!m_form->Memo1->document()->isUndoAvailable());
+    }
 }
 
 void TestTextOpen::lettersAndReplaceSeeTheEdit_data()

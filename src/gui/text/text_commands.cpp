@@ -156,20 +156,31 @@ void ShowInvalidCharacters(Services &services)
     services.showPlainMessage(u"invalid characters in text"_s);
 }
 
-void ReplaceInTextArea(TextAreaWidget &memo, const QString &word, const QString &replacement)
+bool ReplaceInTextArea(TextAreaWidget &memo, RunProgress &progress, const QString &word,
+                       const QString &replacement, const QList<QObject *> &held)
 {
+    const RunProgressScope scope(progress, OpenSteps, held);
+    const ReadOnlyScope readOnly(memo);
     const QByteArray bytes = memo.runBytes();
-    if (!QByteArrayView(bytes).isValidUtf8()) {
+    const bool utf8 = QByteArrayView(bytes).isValidUtf8();
+    QByteArray rebuilt;
+    const bool done = RunOnWorker(progress, [&](const WorkerReport &) {
         // A lone surrogate has no UTF-8 form: such a text is replaced as a text.
-        SetTextAreaContent(memo, ReplaceWholeWords(RunTextWord(bytes), word, replacement));
-        return;
-    }
-    QByteArray rebuilt = ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8());
-    SetTextAreaContent(memo, RunTextWord(rebuilt));
+        rebuilt = utf8 ? ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8())
+                       : RunTextBytes(ReplaceWholeWords(RunTextWord(bytes), word, replacement));
+    });
+    if (!done)
+        return false;
+    const bool filled = FillTextArea(memo, rebuilt, [&](qint64 filled, qint64 total) {
+        return progress.advance(BarShare(OpenSteps, filled, total));
+    });
+    if (!filled)
+        return false;
     // The rebuilt bytes are the area's text as the area gives it back, unless the replacement
     // brought a character that the area turns into a line end, or one UTF-8 cannot carry.
-    if (RunTextBytes(TextAreaText(replacement)) == replacement.toUtf8())
+    if (utf8 && RunTextBytes(TextAreaText(replacement)) == replacement.toUtf8())
         memo.keepRunBytes(std::move(rebuilt));
+    return true;
 }
 
 void SaveTextAs(Services &services, TextAreaWidget &memo)

@@ -2,11 +2,9 @@
 
 #include "core/text/dialog_placement.h"
 #include "core/text/replace_in_line.h"
-#include "gui/kit/busy_cursor.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/text/text_area_widget.h"
-#include "gui/text/text_commands.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,12 +65,10 @@ void TForm5::Button1Click()
 {
     const QString word = Label2->text();
     const QString replacement = Edit1->text();
-    if (ReplacementRebuildsText(word, replacement)) {
-        const BusyCursor busy;
-        ReplaceInTextArea(m_memo, word, replacement);
-    }
     m_memo.setFocus();
     close();
+    if (ReplacementRebuildsText(word, replacement))
+        emit replaceRequested(word, replacement);
 }
 
 void TForm5::Button2Click()

@@ -9,7 +9,8 @@ class Services;
 class TextAreaWidget;
 
 // The Replace dialog: shows the word chosen in the results table and asks for its
-// replacement; "OK" replaces the word's whole-word occurrences throughout the text area.
+// replacement; "OK" closes it and asks the window to replace the word's whole-word occurrences
+// throughout the text area (replaceRequested).
 // Modeless: the main window stays usable while it is shown. It lives as long as the main
 // window and is hidden, not destroyed, when closed.
 class TForm5 : public QDialog
@@ -32,6 +33,10 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+signals:
+    // "OK" with a word to replace by another: the window replaces it throughout the text area.
+    void replaceRequested(const QString &word, const QString &replacement);
 
 private:
     void placeOnScreen();

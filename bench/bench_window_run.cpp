@@ -139,66 +139,6 @@ void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
         state.SkipWithError("the run left the table empty");
 }
 
-// "<< Count! >>" with every class box ticked on an opened text, until the list shows its 60
-// lines.
-void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
-{
-    const QString path = BenchFilePath(state, fileName);
-    if (path.isEmpty())
-        return;
-    Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
-    window.form.TabSheet4->Button20Click();
-    QCoreApplication::processEvents();
-    StartPeakMemory(state);
-    for (auto _ : state) {
-        window.form.TabSheet4->Button14Click();
-        QCoreApplication::processEvents();
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    ReportPeakMemory(state);
-    if (window.form.TabSheet4->ListBox2->count() != 60)
-        state.SkipWithError("the count did not list every class");
-}
-
-// "OK" of the Replace dialog on an opened text, until the area holds the new text: "the"
-// becomes "teh", and back again in the next pass.
-void BM_WindowReplace(benchmark::State &state, const char *fileName)
-{
-    const QString path = BenchFilePath(state, fileName);
-    if (path.isEmpty())
-        return;
-    Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
-    QCoreApplication::processEvents();
-    bool forth = true;
-    StartPeakMemory(state);
-    for (auto _ : state) {
-        window.form.Form5->showWord(forth ? u"the"_s : u"teh"_s);
-        window.form.Form5->Edit1->setText(forth ? u"teh"_s : u"the"_s);
-        window.form.Form5->Button1Click();
-        QCoreApplication::processEvents();
-        forth = !forth;
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    ReportPeakMemory(state);
-}
-
-// Reading and decoding alone, without the window.
-void BM_ReadTextFile(benchmark::State &state, const char *fileName)
-{
-    const QString path = BenchFilePath(state, fileName);
-    if (path.isEmpty())
-        return;
-    StartPeakMemory(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadTextFile(path));
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    ReportPeakMemory(state);
-}
-
 // The longest time the window went without handling its events while it ran: a 1 ms timer
 // notes the time between its ticks.
 class EventGapMeter
@@ -231,6 +171,69 @@ private:
     QElapsedTimer m_sinceTick;
     qint64 m_longest = 0;
 };
+
+// "<< Count! >>" with every class box ticked on an opened text, until the list shows its 60
+// lines.
+void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    window.form.TabSheet4->Button20Click();
+    QCoreApplication::processEvents();
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.form.TabSheet4->Button14Click();
+        QCoreApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+    if (window.form.TabSheet4->ListBox2->count() != 60)
+        state.SkipWithError("the count did not list every class");
+}
+
+// "OK" of the Replace dialog on an opened text, until the area holds the new text ("the"
+// becomes "teh", and back again in the next pass), with the longest gap between handled events.
+void BM_WindowReplace(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    QCoreApplication::processEvents();
+    bool forth = true;
+    EventGapMeter gaps;
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        window.form.Form5->showWord(forth ? u"the"_s : u"teh"_s);
+        window.form.Form5->Edit1->setText(forth ? u"teh"_s : u"the"_s);
+        gaps.start();
+        window.form.Form5->Button1Click();
+        gaps.stop();
+        forth = !forth;
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+    state.counters["longest_gap_ms"] = gaps.longestMilliseconds();
+}
+
+// Reading and decoding alone, without the window.
+void BM_ReadTextFile(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    StartPeakMemory(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadTextFile(path));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+}
 
 // Opens the file into the emptied text area once an iteration, timed until the window has
 // handled the events the open left (the text painted), with the longest gap between handled

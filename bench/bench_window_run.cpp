@@ -4,6 +4,7 @@
 // file into the text area (in the background, and the blocking way it once took for comparison,
 // each with the longest time the window went without handling events) and saving it again.
 #include "bench_support.h"
+#include "support/text_area_set.h"
 #include "support/window.h"
 
 #include "app/tform1.h"

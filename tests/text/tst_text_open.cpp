@@ -10,6 +10,7 @@
 #include "gui/text/tform5.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
+#include "support/text_area_set.h"
 #include "support/window.h"
 
 #include <QAction>

@@ -90,26 +90,6 @@ QString TextAreaContent(const QPlainTextEdit &memo)
     return text;
 }
 
-void SetTextAreaContent(QPlainTextEdit &memo, const QString &text)
-{
-    // QPlainTextEdit lays out lines only as they are shown, but two things make it lay out every
-    // line of a long text at once, which costs seconds and hundreds of megabytes:
-    // - the widest line it remembers: laying out a narrower first line makes it search all lines
-    //   for the new widest one. An emptied area starts from no width.
-    // - the scroll bar appearing: the narrower viewport is a new width for every line. Shown
-    //   before the text comes, it stays; the usual rule then hides it again if not needed.
-    // The document takes the text directly: the editor's own setPlainText() would then set the
-    // character format of the whole text once more.
-    memo.clear();
-    memo.setWordWrapMode(HasUnwrappableRun(text) ? QTextOption::WrapAnywhere
-                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const Qt::ScrollBarPolicy policy = memo.verticalScrollBarPolicy();
-    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo.document()->setPlainText(text);
-    memo.setVerticalScrollBarPolicy(policy);
-    memo.moveCursor(QTextCursor::Start);
-}
-
 bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
                   const std::function<bool(qint64 filled, qint64 total)> &sliceDone,
                   qsizetype sliceLength)
@@ -117,9 +97,12 @@ bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
     // The new document takes the area's place while it is still empty, and the text goes into
     // it there. Swapping in a filled document instead would make the area lay out every line
     // of it at once (QPlainTextEdit::setDocument does), which takes seconds and a QTextLayout
-    // for each line of a long text. The same rules as in SetTextAreaContent keep the filling
-    // from laying out lines that are not shown: a fresh document starts from no width, and the
-    // scroll bar is shown before the text comes.
+    // for each line of a long text. QPlainTextEdit lays out lines only as they are shown, but
+    // two more things would make it lay out every line at once:
+    // - the widest line it remembers: laying out a narrower first line makes it search all lines
+    //   for the new widest one. A fresh document starts from no width.
+    // - the scroll bar appearing: the narrower viewport is a new width for every line. Shown
+    //   before the text comes, it stays; the usual rule then hides it again if not needed.
     QTextDocument *previous = memo.document();
     QObject *owner = previous->parent();
     const QTextCursor previousCursor = memo.textCursor();

@@ -12,12 +12,10 @@ class QPlainTextEdit;
 // every character as typed: a no-break space stays a no-break space.
 QString TextAreaContent(const QPlainTextEdit &memo);
 
-// Replaces the text of the text area in one step, as fast as a long text allows.
-void SetTextAreaContent(QPlainTextEdit &memo, const QString &text);
-
-// Replaces the text of the text area as SetTextAreaContent does (the same text, line wrapping,
-// caret at the start, no undo history, the same modification state) without holding up the
-// window: a fresh document takes the area's place and the text goes into it in slices, each
+// Replaces the text of the text area (caret at the start, no undo history, modified as after
+// QTextDocument::setPlainText, lines broken anywhere when a run of characters is far too long
+// for a word) without holding up the window: a fresh document takes the area's place and the
+// text goes into it in slices, each
 // followed by sliceDone(filled, total), which handles the window's events and returns true to
 // stop. The area shows the text as it comes. Stopped (or on an exception), the area gets its
 // previous document back, with its caret, scroll position, undo history and modification state,
@@ -30,8 +28,8 @@ bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
                   qsizetype sliceLength = 0);
 
 // Before text is inserted: a text with a run of characters far too long for a word makes the
-// area break lines anywhere, so that showing it takes linear time (SetTextAreaContent decides
-// the same for a whole new text).
+// area break lines anywhere, so that showing it takes linear time (FillTextArea decides the same
+// for a whole new text).
 void PrepareWrapForInsert(QPlainTextEdit &memo, QStringView inserted);
 
 // The text area cannot hold a NUL: a text for it ends before the first one. Returns whether the

@@ -33,6 +33,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "Open" with the file chosen, until the window has handled what the open left pending.
+void OpenInWindow(Window &window, const QString &path)
+{
+    window.services.fileAnswers.append(path);
+    window.form.Button13Click();
+    QCoreApplication::processEvents();
+}
+
 // Fills the emptied text area once an iteration, timed until the events it leaves pending are
 // handled.
 void TimeFilling(benchmark::State &state, Window &window, const std::function<void()> &fill)
@@ -109,8 +117,7 @@ void BM_WindowRunAfterOpen(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
+    OpenInWindow(window, path);
     TimeRuns(state, window, QFileInfo(path).size());
 }
 
@@ -127,9 +134,7 @@ void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
     QCoreApplication::processEvents();
     StartPeakMemory(state);
     for (auto _ : state) {
-        window.services.fileAnswers.append(path);
-        window.form.Button13Click();
-        QCoreApplication::processEvents();
+        OpenInWindow(window, path);
         window.form.Button5Click();
         QCoreApplication::processEvents();
     }
@@ -181,8 +186,7 @@ void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
+    OpenInWindow(window, path);
     window.form.TabSheet4->Button20Click();
     QCoreApplication::processEvents();
     StartPeakMemory(state);
@@ -204,9 +208,7 @@ void BM_WindowReplace(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
-    QCoreApplication::processEvents();
+    OpenInWindow(window, path);
     bool forth = true;
     EventGapMeter gaps;
     StartPeakMemory(state);
@@ -270,10 +272,7 @@ void BM_OpenText(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    TimeOpening(state, path, window, [&] {
-        window.services.fileAnswers.append(path);
-        window.form.Button13Click();
-    });
+    TimeOpening(state, path, window, [&] { OpenInWindow(window, path); });
 }
 
 // The same text opened the blocking way "Open" once took: read and decoded, then set in one
@@ -295,9 +294,7 @@ void BM_SaveText(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.Button13Click();
-    QCoreApplication::processEvents();
+    OpenInWindow(window, path);
     const QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("saved.txt"));
     StartPeakMemory(state);

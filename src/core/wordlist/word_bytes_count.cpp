@@ -204,6 +204,10 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
         found = 0;
     };
 
+    // Counted here and added once at the end: spaceRuns may share a cache line with what
+    // another thread counts, and writing it for every block would make the two cores take
+    // that line from each other all the time.
+    qint64 starting = 0;
     unsigned char kinds = 0;
     const unsigned char *wordStart = nullptr; // of the word that runs on, or nullptr
     while (p < end) {
@@ -228,7 +232,7 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
                 = length == BlockBytes ? ~std::uint64_t(0) : (std::uint64_t(1) << length) - 1;
             const std::uint64_t starts
                 = ~block.dividers & ((block.dividers << 1) | (afterDivider ? 1 : 0)) & inBlock;
-            spaceRuns += std::popcount(starts);
+            starting += std::popcount(starts);
             afterDivider = (block.dividers >> (length - 1)) & 1;
         }
         // Bit i of changes is set where byte i is a word byte and byte i - 1 is not, or the
@@ -254,6 +258,7 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
         countFound();
     }
     nonAscii = kinds & HighByte;
+    spaceRuns += starting;
     return end;
 }
 

@@ -32,46 +32,45 @@ void DocumentLines::endParagraph()
     end(Kind::Paragraph);
 }
 
-void DocumentLines::beginRow()
+void DocumentLines::beginTablePart(Kind kind, TableNesting &nesting)
 {
-    if (m_ignoredRows > 0 || m_openRows == maxTableNesting) {
-        ++m_ignoredRows;
+    if (nesting.ignored > 0 || nesting.open == maxTableNesting) {
+        ++nesting.ignored;
         return;
     }
-    ++m_openRows;
-    begin(Kind::Row);
+    ++nesting.open;
+    begin(kind);
+}
+
+void DocumentLines::endTablePart(Kind kind, TableNesting &nesting)
+{
+    if (nesting.ignored > 0) {
+        --nesting.ignored;
+        return;
+    }
+    if (!m_frames.empty() && m_frames.back().kind == kind)
+        --nesting.open;
+    end(kind);
+}
+
+void DocumentLines::beginRow()
+{
+    beginTablePart(Kind::Row, m_rows);
 }
 
 void DocumentLines::endRow()
 {
-    if (m_ignoredRows > 0) {
-        --m_ignoredRows;
-        return;
-    }
-    if (!m_frames.empty() && m_frames.back().kind == Kind::Row)
-        --m_openRows;
-    end(Kind::Row);
+    endTablePart(Kind::Row, m_rows);
 }
 
 void DocumentLines::beginCell()
 {
-    if (m_ignoredCells > 0 || m_openCells == maxTableNesting) {
-        ++m_ignoredCells;
-        return;
-    }
-    ++m_openCells;
-    begin(Kind::Cell);
+    beginTablePart(Kind::Cell, m_cells);
 }
 
 void DocumentLines::endCell()
 {
-    if (m_ignoredCells > 0) {
-        --m_ignoredCells;
-        return;
-    }
-    if (!m_frames.empty() && m_frames.back().kind == Kind::Cell)
-        --m_openCells;
-    end(Kind::Cell);
+    endTablePart(Kind::Cell, m_cells);
 }
 
 void DocumentLines::beginAside()
@@ -202,7 +201,7 @@ void DocumentLines::deliver(const QString &line)
 
 QString DocumentLines::text()
 {
-    m_ignoredRows = m_ignoredCells = 0;
+    m_rows.ignored = m_cells.ignored = 0;
     while (!m_frames.empty()) {
         switch (m_frames.back().kind) {
         case Kind::Paragraph:

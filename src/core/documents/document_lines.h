@@ -60,7 +60,17 @@ private:
         qsizetype enclosing = -1;  // the index of the innermost cell or aside around it
     };
 
+    // How deep rows, or cells, are open: those begun beyond maxTableNesting are ignored, and so
+    // are their ends.
+    struct TableNesting
+    {
+        int open = 0;
+        int ignored = 0; // begun beyond maxTableNesting and not ended yet
+    };
+
     void begin(Kind kind);
+    void beginTablePart(Kind kind, TableNesting &nesting);
+    void endTablePart(Kind kind, TableNesting &nesting);
     // The innermost frame text goes to, or nullptr.
     Frame *current();
     // The index of the innermost cell or aside open now, or -1; found without a search, so
@@ -77,8 +87,6 @@ private:
     QString m_body;
     QString m_asides;
     qsizetype m_size = 0;
-    int m_openRows = 0;
-    int m_openCells = 0;
-    int m_ignoredRows = 0; // rows and cells begun beyond maxTableNesting and not ended yet
-    int m_ignoredCells = 0;
+    TableNesting m_rows;
+    TableNesting m_cells;
 };

@@ -293,6 +293,21 @@ struct PartCount
     bool utf8LineBreaks = false;
 };
 
+// Adds what counting a part found to the count of the text before it, the part's words being in
+// the count's tally already. The part's positions start at base in the count's: it ends at end,
+// its NUL (if any) is at nul. After a NUL has ended the text, a part only tells whether the bytes
+// are UTF-8.
+void AddPartCount(WordBytesCount &count, const PartCount &part, qsizetype base, qsizetype end)
+{
+    count.validUtf8 = count.validUtf8 && part.validUtf8;
+    if (count.endedAtNul)
+        return;
+    count.spaceSeparatedWords += part.spaceSeparatedWords;
+    count.utf8LineBreaks = count.utf8LineBreaks || part.utf8LineBreaks;
+    count.endedAtNul = part.nul >= 0;
+    count.textBytes = base + (count.endedAtNul ? part.nul : end);
+}
+
 void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
                ByteWordTally &tally, PartCount &result)
 {
@@ -337,26 +352,20 @@ void WordPiecesCounter::add(QByteArrayView piece)
     }
     PartCount part;
     countPart(piece, 0, piece.size(), *m_classes, m_result.tally, part);
-    m_result.spaceSeparatedWords += part.spaceSeparatedWords;
-    m_result.validUtf8 = m_result.validUtf8 && part.validUtf8;
-    m_result.utf8LineBreaks = m_result.utf8LineBreaks || part.utf8LineBreaks;
-    m_result.endedAtNul = part.nul >= 0;
-    m_result.textBytes += m_result.endedAtNul ? part.nul : piece.size();
+    AddPartCount(m_result, part, m_result.textBytes, piece.size());
 }
 
 void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
 {
-    count.validUtf8 = count.validUtf8 && later.validUtf8;
-    if (count.endedAtNul)
-        return;
-    if (count.tally.size() == 0)
-        count.tally = std::move(later.tally);
-    else
-        count.tally.append(later.tally);
-    count.spaceSeparatedWords += later.spaceSeparatedWords;
-    count.utf8LineBreaks = count.utf8LineBreaks || later.utf8LineBreaks;
-    count.textBytes += later.textBytes;
-    count.endedAtNul = later.endedAtNul;
+    if (!count.endedAtNul) {
+        if (count.tally.size() == 0)
+            count.tally = std::move(later.tally);
+        else
+            count.tally.append(later.tally);
+    }
+    const PartCount part{later.spaceSeparatedWords, later.endedAtNul ? later.textBytes : -1,
+                         later.validUtf8, later.utf8LineBreaks};
+    AddPartCount(count, part, count.textBytes, later.textBytes);
 }
 
 WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts)
@@ -405,24 +414,11 @@ void WordBytesCounter::countTo(qsizetype until)
     // The text ends at the first NUL: the parts after it only tell whether the bytes are UTF-8.
     m_counted = to;
     for (std::size_t k = 0; k < partCount; ++k) {
-        const PartCount &part = counts[k];
-        m_result.validUtf8 = m_result.validUtf8 && part.validUtf8;
-        if (m_ended)
-            continue;
-        if (k > 0)
+        if (k > 0 && !m_result.endedAtNul)
             m_result.tally.append(laterTallies[k - 1]);
-        m_result.spaceSeparatedWords += part.spaceSeparatedWords;
-        m_result.utf8LineBreaks = m_result.utf8LineBreaks || part.utf8LineBreaks;
-        if (part.nul >= 0) {
-            m_result.textBytes = part.nul;
-            m_result.endedAtNul = true;
-            m_ended = true;
-        }
+        AddPartCount(m_result, counts[k], 0, cuts[k + 1]);
     }
-    if (!m_ended) {
-        m_result.textBytes = to;
-        m_ended = to == m_bytes.size();
-    }
+    m_ended = m_result.endedAtNul || to == m_bytes.size();
 }
 
 int WordBytesCountParts(qsizetype bytes)

@@ -57,7 +57,7 @@ private:
     std::unique_ptr<Classes> m_classes;
     int m_parts;
     qsizetype m_counted = 0;
-    bool m_ended = false;
+    bool m_ended = false; // set by the count that reaches the end or a NUL, even of no bytes
     WordBytesCount m_result;
 };
 

@@ -16,15 +16,17 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The bar of an open, in steps: reading the file up to ReadSteps; what a document's reader
-// reports (its parts or pages) up to ExtractSteps; filling the text area the rest. A text
-// file's decoding reports nothing, and its filling starts where reading ended.
+// The bar of a run that puts a new text into the area, in steps. For an open: reading the file
+// up to ReadSteps; what a document's reader reports (its parts or pages) up to ExtractSteps;
+// filling the text area the rest. A text file's decoding reports nothing, and its filling starts
+// where reading ended.
 constexpr qint64 OpenSteps = 1000;
 constexpr qint64 ReadSteps = 250;
 constexpr qint64 ExtractSteps = 750;
@@ -53,8 +55,6 @@ public:
         m_reached = std::max(m_reached, from + BarShare(to - from, done, total));
         return m_reached;
     }
-    // The furthest position reported.
-    qint64 reached() const { return m_reached; }
 
 private:
     int m_phase = 0;
@@ -81,6 +81,40 @@ private:
     bool m_wasReadOnly;
 };
 
+// Makes a new text for the area on a worker thread (make gives its bytes and may report the
+// bar's position) and fills the area with it, as one long run of progress, the held controls
+// disabled and the area read-only; the bar goes on from where make left it, or from fillFrom,
+// to its end. Gives the bytes filled in, or nothing when the run was stopped: the area then
+// stays as it was.
+std::optional<QByteArray>
+FillFromWorker(TextAreaWidget &memo, RunProgress &progress, const QList<QObject *> &held,
+               qint64 fillFrom, const std::function<QByteArray(const WorkerReport &)> &make)
+{
+    const RunProgressScope scope(progress, OpenSteps, held);
+    const ReadOnlyScope readOnly(memo);
+    QByteArray bytes;
+    qint64 reached = 0; // written by the worker alone until it has ended
+    try {
+        const bool made = RunOnWorker(progress, [&](const WorkerReport &report) {
+            bytes = make([&](qint64 position) {
+                reached = std::max(reached, position);
+                return report(position);
+            });
+        });
+        if (!made)
+            return std::nullopt;
+    } catch (const OpenCancelled &) {
+        return std::nullopt;
+    }
+    const qint64 from = std::max(fillFrom, reached);
+    const bool filled = FillTextArea(memo, bytes, [&](qint64 done, qint64 total) {
+        return progress.advance(from + BarShare(OpenSteps - from, done, total));
+    });
+    if (!filled)
+        return std::nullopt;
+    return bytes;
+}
+
 // What an open put into the text area.
 struct OpenedText
 {
@@ -93,33 +127,22 @@ struct OpenedText
 std::optional<OpenedText> ReadIntoTextArea(TextAreaWidget &memo, RunProgress &progress,
                                            const QString &path, const QList<QObject *> &held)
 {
-    const RunProgressScope scope(progress, OpenSteps, held);
-    const ReadOnlyScope readOnly(memo);
-    QByteArray bytes;
     bool cutAtNul = false;
     ReadBar bar; // used by the worker alone until it has ended
-    try {
-        const bool read = RunOnWorker(progress, [&](const WorkerReport &report) {
-            TextFileContent content = ReadOpenedFile(
-                path, [&](qint64 done, qint64 total) { return report(bar.position(done, total)); });
-            cutAtNul = content.cutAtNul;
-            // The text as the area will give it back, in its bytes. The area is filled from
-            // them, so the decoded text, twice their size, goes now.
-            bytes = RunTextBytes(TextAreaText(std::move(content.text)));
-        });
-        if (!read)
-            return std::nullopt;
-    } catch (const OpenCancelled &) {
+    std::optional<QByteArray> bytes
+        = FillFromWorker(memo, progress, held, ReadSteps, [&](const WorkerReport &report) {
+              TextFileContent content = ReadOpenedFile(path, [&](qint64 done, qint64 total) {
+                  return report(bar.position(done, total));
+              });
+              cutAtNul = content.cutAtNul;
+              // The text as the area will give it back, in its bytes. The area is filled from
+              // them, so the decoded text, twice their size, goes now.
+              return RunTextBytes(TextAreaText(std::move(content.text)));
+          });
+    if (!bytes)
         return std::nullopt;
-    }
-    const qint64 fillFrom = std::max(ReadSteps, bar.reached());
-    const bool filled = FillTextArea(memo, bytes, [&](qint64 done, qint64 total) {
-        return progress.advance(fillFrom + BarShare(OpenSteps - fillFrom, done, total));
-    });
-    if (!filled)
-        return std::nullopt;
-    const OpenedText opened{bytes.isEmpty(), cutAtNul};
-    memo.keepRunBytes(std::move(bytes));
+    const OpenedText opened{bytes->isEmpty(), cutAtNul};
+    memo.keepRunBytes(std::move(*bytes));
     return opened;
 }
 
@@ -159,27 +182,20 @@ void ShowInvalidCharacters(Services &services)
 bool ReplaceInTextArea(TextAreaWidget &memo, RunProgress &progress, const QString &word,
                        const QString &replacement, const QList<QObject *> &held)
 {
-    const RunProgressScope scope(progress, OpenSteps, held);
-    const ReadOnlyScope readOnly(memo);
     const QByteArray bytes = memo.runBytes();
     const bool utf8 = QByteArrayView(bytes).isValidUtf8();
-    QByteArray rebuilt;
-    const bool done = RunOnWorker(progress, [&](const WorkerReport &) {
-        // A lone surrogate has no UTF-8 form: such a text is replaced as a text.
-        rebuilt = utf8 ? ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8())
-                       : RunTextBytes(ReplaceWholeWords(RunTextWord(bytes), word, replacement));
-    });
-    if (!done)
-        return false;
-    const bool filled = FillTextArea(memo, rebuilt, [&](qint64 filled, qint64 total) {
-        return progress.advance(BarShare(OpenSteps, filled, total));
-    });
-    if (!filled)
+    std::optional<QByteArray> rebuilt
+        = FillFromWorker(memo, progress, held, 0, [&](const WorkerReport &) {
+              // A lone surrogate has no UTF-8 form: such a text is replaced as a text.
+              return utf8 ? ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8())
+                          : RunTextBytes(ReplaceWholeWords(RunTextWord(bytes), word, replacement));
+          });
+    if (!rebuilt)
         return false;
     // The rebuilt bytes are the area's text as the area gives it back, unless the replacement
     // brought a character that the area turns into a line end, or one UTF-8 cannot carry.
     if (utf8 && RunTextBytes(TextAreaText(replacement)) == replacement.toUtf8())
-        memo.keepRunBytes(std::move(rebuilt));
+        memo.keepRunBytes(std::move(*rebuilt));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/wordlist/word_list_builder.h"
 
+#include "core/common/parallel_parts.h"
 #include "core/text/run_text.h"
 #include "core/wordlist/collation_keys.h"
 
@@ -39,8 +40,8 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
 
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    StableSortInParts(order, 4096,
+                      [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
 
     std::vector<WordCount> sorted;
     sorted.reserve(entries.size());

@@ -35,6 +35,13 @@ QString BookText()
     return text;
 }
 
+// Whether Poppler's library is loaded into this process.
+bool PopplerLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpoppler");
+}
+
 } // namespace
 
 // PDF files: their text in reading order, page after page, and the reasons one cannot be read.
@@ -43,6 +50,7 @@ class TestPdfText : public QObject
     Q_OBJECT
 
 private slots:
+    void readerLoadsWithTheFirstPdf();
     void bookKeepsWordsAndCounts();
     void pagesInOrderLineByLine();
     void unreadable_data();
@@ -50,6 +58,15 @@ private slots:
     void ownerPasswordAloneOpens();
     void progressPerPageAndCancel();
 };
+
+// The PDF reader is a module that the programs load when they first need it, so that Poppler's
+// many libraries do not slow every start. The first test, before any PDF is read.
+void TestPdfText::readerLoadsWithTheFirstPdf()
+{
+    QVERIFY2(!PopplerLoaded(), "Poppler is loaded at start");
+    QCOMPARE(DecodeOpenedBytes(PagesPdf({{u"One page"_s}})).text, u"One page\n"_s);
+    QVERIFY(PopplerLoaded());
+}
 
 // A book written from a plain text gives the same words, in the same order, with the same counts,
 // whichever lines the layout wrapped.

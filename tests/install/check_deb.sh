@@ -15,7 +15,7 @@ deb="$(ls "$work"/quenby_*.deb)"
 dpkg-deb -c "$deb" > "$work/contents"
 for entry in "./usr/bin/quenby -> ../lib/quenby/quenby" "./usr/lib/quenby/quenby" "./usr/bin/quenby-cli" \
              "./usr/lib/quenby/Quenby Help.chm" "./usr/lib/quenby/help/index.html" \
-             "./usr/lib/quenby/english-function-words.seek" \
+             "./usr/lib/quenby/libquenby_pdf.so" "./usr/lib/quenby/english-function-words.seek" \
              "./usr/lib/quenby/italian-common-words.seek" \
              "./usr/share/applications/quenby.desktop" \
              "./usr/share/icons/hicolor/scalable/apps/quenby.svg" \

@@ -1,5 +1,5 @@
 #include "core/documents/document_text.h"
-#include "core/documents/readers.h"
+#include "core/documents/pdf_module.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -48,8 +48,8 @@ void AppendPageLines(QString &text, const poppler::page &page)
                 text.append(part).append(u'\n');
 }
 
-} // namespace
-
+// Reads the pages through Poppler in reading order, page after page, each line of a page one
+// line of the text, and calls progress after each page.
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
 {
     if (bytes.size() > std::min<qint64>(DocumentLimits::maxDocumentBytes, INT_MAX))
@@ -79,4 +79,20 @@ QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
     if (text.isEmpty())
         throw DocumentError(u"the PDF has no text layer (a scanned image?)"_s);
     return text;
+}
+
+} // namespace
+
+// The entry the loader looks up (pdf_module.h). Other failures, such as running out of memory,
+// are thrown as they are.
+extern "C" Q_DECL_EXPORT PdfModuleResult QuenbyPdfText(QByteArrayView bytes,
+                                                       const OpenProgress &progress)
+{
+    try {
+        return {PdfModuleResult::Outcome::Read, PdfText(bytes, progress)};
+    } catch (const DocumentError &error) {
+        return {PdfModuleResult::Outcome::Unreadable, error.reason()};
+    } catch (const OpenCancelled &) {
+        return {PdfModuleResult::Outcome::Cancelled, {}};
+    }
 }

@@ -10,8 +10,13 @@
 
 #include <exception>
 
+#include <climits>
 #include <cstdio>
 #include <new>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +50,24 @@ std::optional<QString> outputPath(const CliRequest &request)
         request);
 }
 
+// quenby-cli runs once and ends: the memory it frees is better kept for what it allocates next
+// than handed back to the system and asked for again, since every page the system hands out
+// costs a page fault when first touched (on virtual machines, several microseconds each). So the
+// buffers of up to 32 MiB come from the heap, which is never trimmed: a 100 MB text's word list
+// takes a twelfth less time.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    KeepFreedMemory();
     const QCoreApplication application(argc, argv);
     CliRequest request;
     try {

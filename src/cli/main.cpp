@@ -54,7 +54,7 @@ std::optional<QString> outputPath(const CliRequest &request)
 // than handed back to the system and asked for again, since every page the system hands out
 // costs a page fault when first touched (on virtual machines, several microseconds each). So the
 // buffers of up to 32 MiB come from the heap, which is never trimmed: a 100 MB text's word list
-// takes a twelfth less time.
+// takes a tenth less time.
 void KeepFreedMemory()
 {
 #ifdef __GLIBC__

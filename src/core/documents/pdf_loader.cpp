@@ -63,7 +63,8 @@ QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
     const LoadedModule &module = Module();
     if (!module.entry())
         throw DocumentError(u"the PDF reader could not be loaded (%1)"_s.arg(module.failure()));
-    PdfModuleResult result = module.entry()(bytes, progress);
+    PdfModuleResult result;
+    module.entry()(bytes, progress, result);
     switch (result.outcome) {
     case PdfModuleResult::Outcome::Read:
         break;

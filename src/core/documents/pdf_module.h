@@ -19,7 +19,8 @@ struct PdfModuleResult
     QString textOrReason; // the text when read, the reason when unreadable
 };
 
-// The module's entry: the text of a PDF as PdfText (readers.h) describes it.
-using PdfModuleEntry = PdfModuleResult (*)(QByteArrayView bytes, const OpenProgress &progress);
+// The module's entry: puts into result the text of a PDF as PdfText (readers.h) describes it.
+using PdfModuleEntry
+    = void (*)(QByteArrayView bytes, const OpenProgress &progress, PdfModuleResult &result);
 inline constexpr char PdfModuleEntryName[] = "QuenbyPdfText";
 inline constexpr char PdfModuleFileName[] = "libquenby_pdf.so";

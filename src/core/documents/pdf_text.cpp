@@ -85,14 +85,14 @@ QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
 
 // The entry the loader looks up (pdf_module.h). Other failures, such as running out of memory,
 // are thrown as they are.
-extern "C" Q_DECL_EXPORT PdfModuleResult QuenbyPdfText(QByteArrayView bytes,
-                                                       const OpenProgress &progress)
+extern "C" Q_DECL_EXPORT void QuenbyPdfText(QByteArrayView bytes, const OpenProgress &progress,
+                                            PdfModuleResult &result)
 {
     try {
-        return {PdfModuleResult::Outcome::Read, PdfText(bytes, progress)};
+        result = {PdfModuleResult::Outcome::Read, PdfText(bytes, progress)};
     } catch (const DocumentError &error) {
-        return {PdfModuleResult::Outcome::Unreadable, error.reason()};
+        result = {PdfModuleResult::Outcome::Unreadable, error.reason()};
     } catch (const OpenCancelled &) {
-        return {PdfModuleResult::Outcome::Cancelled, {}};
+        result = {PdfModuleResult::Outcome::Cancelled, {}};
     }
 }

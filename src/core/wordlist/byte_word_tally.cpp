@@ -53,10 +53,10 @@ std::optional<ByteWordTally::Entry> ByteWordTally::find(QByteArrayView word) con
     return Entry{record.start, record.length, record.frequency};
 }
 
-void ByteWordTally::append(const ByteWordTally &later)
+void ByteWordTally::append(ByteWordTally &&later)
 {
     if (m_records.empty()) {
-        *this = later;
+        *this = std::move(later);
         return;
     }
     for (const Entry &entry : later.entries())

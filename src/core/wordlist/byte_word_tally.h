@@ -73,8 +73,9 @@ public:
     std::optional<Entry> find(QByteArrayView word) const;
 
     // Adds the entries of a tally of the text that follows this tally's text: their
-    // occurrences and latest spellings come after this tally's.
-    void append(const ByteWordTally &later);
+    // occurrences and latest spellings come after this tally's. An empty tally takes the later
+    // one whole.
+    void append(ByteWordTally &&later);
 
     // The entries in the order their words were first counted.
     std::vector<Entry> entries() const;

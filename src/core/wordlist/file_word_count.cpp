@@ -138,7 +138,7 @@ bool FileWordCount::addFileInPieces(const QString &path,
 void FileWordCount::addCount(WordBytesCount &&count)
 {
     if (count.validUtf8) {
-        addTally(std::move(count.tally));
+        m_tally.append(std::move(count.tally));
     } else {
         // A file that is not UTF-8 is read in the ANSI code page, byte by byte.
         for (const ByteWordTally::Entry &entry : count.tally.entries())
@@ -152,17 +152,9 @@ void FileWordCount::addDecoded(QByteArrayView bytes)
 {
     const QByteArray text = RunTextBytes(TextAreaText(DecodeTextFile(bytes).text));
     WordBytesCount count = CountWordBytes(text, m_run.separators(), parts(text.size()));
-    addTally(std::move(count.tally));
+    m_tally.append(std::move(count.tally));
     m_spaceSeparatedWords += count.spaceSeparatedWords;
     m_textEmpty = m_textEmpty && text.isEmpty();
-}
-
-void FileWordCount::addTally(ByteWordTally &&tally)
-{
-    if (m_tally.size() == 0)
-        m_tally = std::move(tally);
-    else
-        m_tally.append(tally);
 }
 
 int FileWordCount::parts(qsizetype bytes) const

@@ -56,7 +56,6 @@ public:
 private:
     void addCount(WordBytesCount &&count);
     void addDecoded(QByteArrayView bytes);
-    void addTally(ByteWordTally &&tally);
     int parts(qsizetype bytes) const;
 
     const WordListRun m_run;

@@ -327,18 +327,13 @@ void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteCla
 
 } // namespace
 
-struct WordBytesCounter::Classes : ByteClasses
-{
-    using ByteClasses::ByteClasses;
-};
-
-struct WordPiecesCounter::Classes : ByteClasses
+struct WordByteClasses : ByteClasses
 {
     using ByteClasses::ByteClasses;
 };
 
 WordPiecesCounter::WordPiecesCounter(const SeparatorSet &separators)
-    : m_classes(std::make_unique<Classes>(separators))
+    : m_classes(std::make_unique<WordByteClasses>(separators))
 {
 }
 
@@ -357,12 +352,8 @@ void WordPiecesCounter::add(QByteArrayView piece)
 
 void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
 {
-    if (!count.endedAtNul) {
-        if (count.tally.size() == 0)
-            count.tally = std::move(later.tally);
-        else
-            count.tally.append(later.tally);
-    }
+    if (!count.endedAtNul)
+        count.tally.append(std::move(later.tally));
     const PartCount part{later.spaceSeparatedWords, later.endedAtNul ? later.textBytes : -1,
                          later.validUtf8, later.utf8LineBreaks};
     AddPartCount(count, part, count.textBytes, later.textBytes);
@@ -370,7 +361,7 @@ void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
 
 WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts)
     : m_bytes(bytes)
-    , m_classes(std::make_unique<Classes>(separators))
+    , m_classes(std::make_unique<WordByteClasses>(separators))
     , m_parts(std::max(parts, 1))
 {
 }
@@ -415,7 +406,7 @@ void WordBytesCounter::countTo(qsizetype until)
     m_counted = to;
     for (std::size_t k = 0; k < partCount; ++k) {
         if (k > 0 && !m_result.endedAtNul)
-            m_result.tally.append(laterTallies[k - 1]);
+            m_result.tally.append(std::move(laterTallies[k - 1]));
         AddPartCount(m_result, counts[k], 0, cuts[k + 1]);
     }
     m_ended = m_result.endedAtNul || to == m_bytes.size();

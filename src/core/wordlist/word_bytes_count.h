@@ -23,6 +23,9 @@ struct WordBytesCount
     bool utf8LineBreaks = false;
 };
 
+// How the counters below tell word bytes from separators (word_bytes_count.cpp).
+struct WordByteClasses;
+
 // Counts the words of the bytes as CountWordBytes does, a stretch at a time: each stretch is cut
 // right after a separator, counted in parallel parts, and its words follow the words counted
 // before, so that the count after any stretch is the count of the text up to there. The bytes
@@ -50,11 +53,10 @@ public:
     WordBytesCount take() { return std::move(m_result); }
 
 private:
-    struct Classes;
     qsizetype cutAfter(qsizetype at) const;
 
     QByteArrayView m_bytes;
-    std::unique_ptr<Classes> m_classes;
+    std::unique_ptr<WordByteClasses> m_classes;
     int m_parts;
     qsizetype m_counted = 0;
     bool m_ended = false; // set by the count that reaches the end or a NUL, even of no bytes
@@ -79,8 +81,7 @@ public:
     WordBytesCount take() { return std::move(m_result); }
 
 private:
-    struct Classes;
-    std::unique_ptr<Classes> m_classes;
+    std::unique_ptr<WordByteClasses> m_classes;
     WordBytesCount m_result;
 };
 

@@ -1,7 +1,6 @@
 #include "core/wordlist/word_list_run.h"
 
 #include "core/common/parallel_parts.h"
-
 #include "core/wordlist/space_separated_runs.h"
 #include "core/wordlist/word_bytes_count.h"
 

@@ -15,14 +15,13 @@ QString TextAreaContent(const QPlainTextEdit &memo);
 // Replaces the text of the text area (caret at the start, no undo history, modified as after
 // QTextDocument::setPlainText, lines broken anywhere when a run of characters is far too long
 // for a word) without holding up the window: a fresh document takes the area's place and the
-// text goes into it in slices, each
-// followed by sliceDone(filled, total), which handles the window's events and returns true to
-// stop. The area shows the text as it comes. Stopped (or on an exception), the area gets its
-// previous document back, with its caret, scroll position, undo history and modification state,
-// and this returns false. The text comes as its bytes (RunTextBytes), and only the slice that
-// goes in is held as a text meanwhile. Slices hold whole lines and are sized to take a few
-// milliseconds (a line longer than that goes in alone); sliceLength, when given, sets their
-// size in bytes instead.
+// text goes into it in slices, each followed by sliceDone(filled, total), which handles the
+// window's events and returns true to stop. The area shows the text as it comes. Stopped (or on an
+// exception), the area gets its previous document back, with its caret, scroll position, undo
+// history and modification state, and this returns false. The text comes as its bytes
+// (RunTextBytes), and only the slice that goes in is held as a text meanwhile. Slices hold whole
+// lines and are sized to take a few milliseconds (a line longer than that goes in alone);
+// sliceLength, when given, sets their size in bytes instead.
 bool FillTextArea(QPlainTextEdit &memo, QByteArrayView bytes,
                   const std::function<bool(qint64 filled, qint64 total)> &sliceDone,
                   qsizetype sliceLength = 0);

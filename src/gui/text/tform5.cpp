@@ -4,11 +4,11 @@
 #include "core/text/replace_in_line.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
-#include "gui/text/text_area_widget.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -19,7 +19,7 @@ constexpr QPoint DesignedPosition{906, 437};
 constexpr int LabelHeight = 17;
 } // namespace
 
-TForm5::TForm5(Services &services, TextAreaWidget &memo, QWidget &mainWindow)
+TForm5::TForm5(Services &services, QPlainTextEdit &memo, QWidget &mainWindow)
     : QDialog(&mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)

@@ -4,9 +4,9 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class Services;
-class TextAreaWidget;
 
 // The Replace dialog: shows the word chosen in the results table and asks for its
 // replacement; "OK" closes it and asks the window to replace the word's whole-word occurrences
@@ -18,7 +18,7 @@ class TForm5 : public QDialog
     Q_OBJECT
 
 public:
-    TForm5(Services &services, TextAreaWidget &memo, QWidget &mainWindow);
+    TForm5(Services &services, QPlainTextEdit &memo, QWidget &mainWindow);
 
     QLabel *Label1;
     QLabel *Label2;
@@ -41,6 +41,6 @@ signals:
 private:
     void placeOnScreen();
 
-    TextAreaWidget &m_memo;
+    QPlainTextEdit &m_memo;
     bool m_placed = false;
 };

@@ -1,6 +1,6 @@
 #include "app/qt_services.h"
 #include "app/start_up.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 
@@ -13,9 +13,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("quenby"));
 
     QtServices services;
-    TForm1 form1(services);
-    services.setOwner(&form1);
+    MainWindow window(services);
+    services.setOwner(&window);
     // "quenby FILE" opens the file once the window shows (the desktop's "Open With" does so).
-    ShowMainWindow(form1, services, QApplication::arguments());
+    ShowMainWindow(window, services, QApplication::arguments());
     return QApplication::exec();
 }

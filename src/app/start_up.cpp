@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/kit/command_guard.h"
 
 #include <QFileInfo>
@@ -13,13 +13,13 @@ std::optional<QString> FileArgument(const QStringList &arguments)
     return QFileInfo(arguments[1]).absoluteFilePath();
 }
 
-void ShowMainWindow(TForm1 &form, Services &services, const QStringList &arguments)
+void ShowMainWindow(MainWindow &window, Services &services, const QStringList &arguments)
 {
-    form.show();
+    window.show();
     const std::optional<QString> path = FileArgument(arguments);
     if (!path)
         return;
-    QTimer::singleShot(0, &form, [&form, &services, file = *path] {
-        RunCommand(services, [&] { form.openFile(file); });
+    QTimer::singleShot(0, &window, [&window, &services, file = *path] {
+        RunCommand(services, [&] { window.openFile(file); });
     });
 }

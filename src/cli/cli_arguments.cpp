@@ -118,24 +118,24 @@ WordsRequest parseWords(const QStringList &arguments)
     return request;
 }
 
-// The index into ClassBoxNames of the box whose class a name or character stands for.
-std::optional<int> classBox(QStringView item)
+// The group that a name or character stands for.
+std::optional<CharacterGroup> characterGroup(QStringView item)
 {
-    static const std::pair<QString, const char *> names[] = {
-        {u"letters"_s, "CheckBox4"}, {u"digits"_s, "CheckBox5"},  {u"at"_s, "CheckBox7"},
-        {u"@"_s, "CheckBox7"},       {u"spaces"_s, "CheckBox13"}, {u"comma"_s, "CheckBox17"},
+    static const std::pair<QString, CharacterGroup> names[] = {
+        {u"letters"_s, CharacterGroup::Letters}, {u"digits"_s, CharacterGroup::Digits},
+        {u"at"_s, CharacterGroup::At},           {u"@"_s, CharacterGroup::At},
+        {u"spaces"_s, CharacterGroup::Spaces},   {u"comma"_s, CharacterGroup::Comma},
     };
-    for (const auto &[name, box] : names) {
+    for (const auto &[name, group] : names) {
         if (item == name)
-            return int(std::ranges::find(ClassBoxNames, std::string_view(box))
-                       - ClassBoxNames.begin());
+            return group;
     }
     // A punctuation class by one of its characters.
     if (item.size() != 1 || item[0] == u' ' || item[0].isLetterOrNumber())
         return std::nullopt;
     for (const CharacterClass &row : CharacterClassTable()) {
         if (row.characters.find(item[0].unicode()) != std::u16string_view::npos)
-            return row.box;
+            return row.group;
     }
     return std::nullopt;
 }
@@ -158,13 +158,13 @@ LettersRequest parseLetters(const QStringList &arguments)
         // Items are separated by commas; the comma's own class is named "comma".
         for (const QString &item : parser.value(u"classes"_s).split(u',')) {
             const QString name = item.trimmed();
-            const std::optional<int> box = classBox(name);
-            if (!box)
+            const std::optional<CharacterGroup> group = characterGroup(name);
+            if (!group)
                 throw UsageError{u"--classes: \""_s + name + u"\" names no class"_s};
-            request.classes[std::size_t(*box)] = true;
+            Select(request.classes, *group);
         }
     } else {
-        request.classes[0] = true; // as the window starts: "Characters (A...Z)" only
+        Select(request.classes, CharacterGroup::Letters); // as the window starts
     }
     return request;
 }

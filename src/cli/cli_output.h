@@ -1,15 +1,20 @@
 #pragma once
 
+#include "core/common/user_error.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 #include <optional>
 
-// Output that cannot be written: where to and why.
-struct OutputError
+// Output that cannot be written: «where: why».
+class OutputError : public UserError
 {
-    QString name;
-    QString cause;
+public:
+    OutputError(const QString &name, const QString &cause)
+        : UserError(name + QStringLiteral(": ") + cause)
+    {
+    }
 };
 
 // Writes the result to the file (through a temporary file renamed over it, so that a failure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/user_error.h"
 #include "core/letters/character_classes.h"
 #include "core/wordlist/word_list_builder.h"
 
@@ -56,9 +57,10 @@ using CliRequest
     = std::variant<HelpRequest, VersionRequest, WordsRequest, LettersRequest, ReplaceRequest>;
 
 // A command line that asks for nothing the program does: the text says what is wrong.
-struct UsageError
+class UsageError : public UserError
 {
-    QString text;
+public:
+    using UserError::UserError;
 };
 
 // Parses the arguments after the program name; throws UsageError. No input names "-", which

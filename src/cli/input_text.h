@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/user_error.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -9,11 +11,14 @@
 
 class ProgressLine;
 
-// An input that cannot be read: the name the user gave and why.
-struct InputError
+// An input that cannot be read: «name: cause», the name as the user gave it.
+class InputError : public UserError
 {
-    QString name;
-    QString cause;
+public:
+    InputError(const QString &name, const QString &cause)
+        : UserError(name + QStringLiteral(": ") + cause)
+    {
+    }
 };
 
 // How an input is named in messages: "-" is standard input.

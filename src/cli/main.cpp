@@ -4,7 +4,7 @@
 #include "cli/cli_output.h"
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
-#include "core/common/command_error.h"
+#include "core/common/user_error.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     try {
         request = ParseCliArguments(QCoreApplication::arguments().mid(1));
     } catch (const UsageError &error) {
-        printError(error.text);
+        printError(error.text());
         printError(u"Try 'quenby-cli --help'."_s);
         return UsageFailure;
     }
@@ -95,13 +95,7 @@ int main(int argc, char *argv[])
         const QByteArray bytes = result(request, progress);
         progress.clear();
         WriteResult(outputPath(request), bytes);
-    } catch (const InputError &error) {
-        printError(error.name + u": "_s + error.cause);
-        return InputOutputFailure;
-    } catch (const OutputError &error) {
-        printError(error.name + u": "_s + error.cause);
-        return InputOutputFailure;
-    } catch (const CommandError &error) {
+    } catch (const UserError &error) {
         printError(error.text());
         return InputOutputFailure;
     } catch (const std::bad_alloc &) {

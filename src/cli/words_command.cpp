@@ -55,7 +55,7 @@ bool CountInPieces(FileWordCount &count, const QString &name, ProgressLine &prog
     try {
         return count.addFileInPieces(name, [&](qint64 read) { progress.show(counting, read); });
     } catch (const FileReadError &error) {
-        throw InputError{InputDisplayName(name), error.cause};
+        throw InputError{InputDisplayName(name), error.text()};
     }
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "core/common/user_error.h"
+
 #include <QString>
 
 // A command that cannot go on throws a CommandError with the text the user sees.
 // The guard at the handler boundary (command_guard.h) shows it in the general error box.
-class CommandError
+class CommandError : public UserError
 {
 public:
-    explicit CommandError(QString text)
-        : m_text(std::move(text))
-    {
-    }
-    const QString &text() const { return m_text; }
-
-private:
-    QString m_text;
+    using UserError::UserError;
 };
 
 // «"text" is an invalid integer»: a text read where a whole number is needed.

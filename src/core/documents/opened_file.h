@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/user_error.h"
 #include "core/text/text_file.h"
 
 #include <QByteArrayView>
@@ -19,17 +20,11 @@ struct OpenCancelled
 
 // A document that cannot be read, with the short reason shown after «Unable to open file "path"»
 // (for example "the PDF is protected by a password").
-class DocumentError
+class DocumentError : public UserError
 {
 public:
-    explicit DocumentError(QString reason)
-        : m_reason(std::move(reason))
-    {
-    }
-    const QString &reason() const { return m_reason; }
-
-private:
-    QString m_reason;
+    using UserError::UserError;
+    const QString &reason() const { return text(); }
 };
 
 // The text of a document, recognised by its content (document_kind.h), as document_text.h

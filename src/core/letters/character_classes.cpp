@@ -6,35 +6,7 @@
 
 namespace {
 
-// Indexes into ClassBoxNames.
-enum Box : int {
-    Letters,
-    At,
-    Digits,
-    Exclamation,
-    Hash,
-    Dollar,
-    Percent,
-    Spaces,
-    Parentheses,
-    Asterisk,
-    Plus,
-    Comma,
-    Hyphen,
-    FullStop,
-    Slashes,
-    Colon,
-    Question,
-    AngleBrackets,
-    SquareBrackets,
-    Braces,
-    Underscore,
-    Tilde,
-    Quote,
-    Semicolon,
-    Bar,
-    Equals,
-};
+using enum CharacterGroup;
 
 using namespace std::string_view_literals;
 
@@ -104,11 +76,12 @@ constexpr CharacterClass Table[] = {
 };
 
 static_assert(std::size(Table) == 60);
-// Each box enables a run of consecutive rows, and the boxes follow their order of names.
-static_assert(Table[0].box == 0 && Table[std::size(Table) - 1].box == ClassBoxCount - 1);
+// Each group is a run of consecutive rows, and the groups follow their order in CharacterGroup.
+static_assert(Table[0].group == Letters && Table[std::size(Table) - 1].group == Equals);
 static_assert(std::ranges::adjacent_find(Table,
                                          [](const CharacterClass &a, const CharacterClass &b) {
-                                             return b.box != a.box && b.box != a.box + 1;
+                                             return b.group != a.group
+                                                 && int(b.group) != int(a.group) + 1;
                                          })
               == std::end(Table));
 // Latin1Counts covers every character of the table.
@@ -152,7 +125,7 @@ QStringList LetterFrequencyLines(QByteArrayView textBytes, const ClassSelection 
         return lines;
     const Latin1Counts counts(textBytes);
     for (const CharacterClass &row : Table) {
-        if (!ticked[row.box])
+        if (!ticked[std::size_t(row.group)])
             continue;
         qsizetype count = 0;
         for (const char16_t character : row.characters)

@@ -8,30 +8,59 @@
 #include <string_view>
 
 // The character classes that the letter frequency list counts: 60 rows in output order, each
-// enabled by one of 26 check boxes. Constant data; nothing edits it.
+// in one of 26 groups that the user selects. Constant data; nothing edits it.
 
-inline constexpr int ClassBoxCount = 26;
+// The groups, in the order of their rows: the letters a to z are one group, the digits another,
+// each punctuation class (one row) a group of its own.
+enum class CharacterGroup : int {
+    Letters,
+    At,
+    Digits,
+    Exclamation,
+    Hash,
+    Dollar,
+    Percent,
+    Spaces,
+    Parentheses,
+    Asterisk,
+    Plus,
+    Comma,
+    Hyphen,
+    FullStop,
+    Slashes,
+    Colon,
+    Question,
+    AngleBrackets,
+    SquareBrackets,
+    Braces,
+    Underscore,
+    Tilde,
+    Quote,
+    Semicolon,
+    Bar,
+    Equals,
+};
 
-// The enabling check boxes by their designer names, in the order of the rows they enable.
-inline constexpr std::array<const char *, ClassBoxCount> ClassBoxNames
-    = {"CheckBox4",  "CheckBox7",  "CheckBox5",  "CheckBox8",  "CheckBox10", "CheckBox11",
-       "CheckBox12", "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "CheckBox17",
-       "CheckBox18", "CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "CheckBox23",
-       "CheckBox24", "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox30", "CheckBox33",
-       "CheckBox34", "CheckBox35"};
+inline constexpr int CharacterGroupCount = int(CharacterGroup::Equals) + 1;
 
 struct CharacterClass
 {
     std::string_view label;         // ASCII, ends in " = "
     std::u16string_view characters; // each counted; all lie in U+0000 to U+00FF
-    int box;                        // index into ClassBoxNames
+    CharacterGroup group;
 };
 
 // The rows in output order.
 std::span<const CharacterClass> CharacterClassTable();
 
-// Which check boxes are ticked, indexed like ClassBoxNames.
-using ClassSelection = std::array<bool, ClassBoxCount>;
+// Which groups are selected, indexed by CharacterGroup.
+using ClassSelection = std::array<bool, CharacterGroupCount>;
+
+// Selects a group.
+inline void Select(ClassSelection &selection, CharacterGroup group)
+{
+    selection[std::size_t(group)] = true;
+}
 
 // How often each character U+0000 to U+00FF occurs in a text, gathered in one pass over the
 // text's bytes as a word list run counts them (RunTextBytes): UTF-8, in which a NUL and a lone
@@ -48,6 +77,6 @@ private:
     std::array<qsizetype, 256> m_counts{};
 };
 
-// The lines of the letter frequency list: label and count for every row of a ticked box, in
+// The lines of the letter frequency list: label and count for every row of a selected group, in
 // table order, zeros included. The text comes as its bytes (see Latin1Counts).
 QStringList LetterFrequencyLines(QByteArrayView textBytes, const ClassSelection &ticked);

@@ -77,7 +77,7 @@ bool FileWordCount::addFileInPieces(const QString &path,
 {
     QFile first(path);
     if (!first.open(QIODevice::ReadOnly))
-        throw FileReadError{first.errorString()};
+        throw FileReadError(first.errorString());
     if (QStringConverter::encodingForData(first.read(4)))
         return false; // a byte-order mark may name an encoding that is not ASCII-compatible
     const qint64 size = first.size();
@@ -92,9 +92,9 @@ bool FileWordCount::addFileInPieces(const QString &path,
             QFile own(path);
             QFile &file = k == 0 ? first : own;
             if (k > 0 && !own.open(QIODevice::ReadOnly))
-                throw FileReadError{own.errorString()};
+                throw FileReadError(own.errorString());
             if (!file.seek(starts[k]))
-                throw FileReadError{file.errorString()};
+                throw FileReadError(file.errorString());
             const bool last = k + 1 == stretches;
             const qint64 expected = (last ? size : starts[k + 1]) - starts[k];
             WordPiecesCounter counter(m_run.separators());
@@ -115,9 +115,9 @@ bool FileWordCount::addFileInPieces(const QString &path,
             case ReadOutcome::Whole:
                 break;
             case ReadOutcome::Failed:
-                throw FileReadError{file.errorString()};
+                throw FileReadError(file.errorString());
             case ReadOutcome::Shortened:
-                throw FileReadError{u"changed while being read"_s};
+                throw FileReadError(u"changed while being read"_s);
             }
             counts[k] = counter.take();
         } catch (const CountWhole &) {

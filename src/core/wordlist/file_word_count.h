@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/user_error.h"
 #include "core/wordlist/byte_word_tally.h"
 #include "core/wordlist/word_bytes_count.h"
 #include "core/wordlist/word_list_run.h"
@@ -10,9 +11,10 @@
 #include <functional>
 
 // A file that could not be read to its end: why, for the user.
-struct FileReadError
+class FileReadError : public UserError
 {
-    QString cause;
+public:
+    using UserError::UserError;
 };
 
 // Counts the words of text files, joined in order, as a word list run counts them once the

@@ -1,6 +1,6 @@
 #include "gui/kit/command_guard.h"
 
-#include "core/common/command_error.h"
+#include "core/common/user_error.h"
 #include "gui/kit/services.h"
 
 #include <exception>
@@ -23,7 +23,7 @@ void RunCommand(Services &services, const std::function<void()> &command)
     try {
         command();
         return;
-    } catch (const CommandError &e) {
+    } catch (const UserError &e) {
         error = e.text();
     } catch (const std::bad_alloc &) {
         error = u"Out of memory"_s;

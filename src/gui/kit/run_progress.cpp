@@ -10,10 +10,9 @@
 #include <limits>
 
 RunProgress::RunProgress(QProgressBar *bar, QPushButton *cancelButton,
-                         QList<QObject *> startControls, std::function<bool()> stopRequested)
+                         std::function<bool()> stopRequested)
     : m_bar(bar)
     , m_cancelButton(cancelButton)
-    , m_startControls(std::move(startControls))
     , m_stopRequested(std::move(stopRequested))
 {
 }
@@ -21,6 +20,7 @@ RunProgress::RunProgress(QProgressBar *bar, QPushButton *cancelButton,
 void RunProgress::begin(qint64 maximum, const QList<QObject *> &held)
 {
     m_running = true;
+    m_cancelRequested = false;
     m_done = 0;
     m_held = held;
     m_bar->setRange(0, int(std::clamp<qint64>(maximum, 0, std::numeric_limits<int>::max())));
@@ -46,7 +46,7 @@ bool RunProgress::handleEvents()
         m_observer(m_done);
     QCoreApplication::processEvents();
     m_sinceEvents.restart();
-    return m_stopRequested();
+    return m_cancelRequested || m_stopRequested();
 }
 
 void RunProgress::end()

@@ -13,21 +13,26 @@ class QPushButton;
 // The progress display, event processing and stop check of a long run. The run calls advance()
 // after each piece of its work, a few milliseconds long; every time slice the bar moves, pending
 // events are handled (a click on Cancel or Exit among them) and the stop condition is tested
-// right after.
+// right after: a cancel asked for since the run began, or the program's own stop condition.
 class RunProgress
 {
 public:
-    // The start controls (buttons, menu entries) of every long run are disabled while any run is
-    // in progress: no run starts inside another.
-    RunProgress(QProgressBar *bar, QPushButton *cancelButton, QList<QObject *> startControls,
-                std::function<bool()> stopRequested);
+    RunProgress(QProgressBar *bar, QPushButton *cancelButton, std::function<bool()> stopRequested);
 
-    // Sets the bar's maximum, shows the bar and the Cancel button and disables the start
-    // controls and the controls the run holds besides (the commands it must not meet).
+    // The start controls (buttons, menu entries) of every long run are disabled while any run is
+    // in progress: no run starts inside another. Each command that starts a run adds its own.
+    void addStartControls(const QList<QObject *> &controls) { m_startControls += controls; }
+
+    // Clears the cancel request, sets the bar's maximum, shows the bar and the Cancel button and
+    // disables the start controls and the controls the run holds besides (the commands it must
+    // not meet).
     void begin(qint64 maximum, const QList<QObject *> &held = {});
     // Tells how far the run has come, on the scale of begin()'s maximum (never back); returns
     // true when the run must stop.
     bool advance(qint64 done);
+    // "Cancel": the run stops at its next check.
+    void requestCancel() { m_cancelRequested = true; }
+    bool cancelRequested() const { return m_cancelRequested; }
     // Hides the bar and the Cancel button, enables the controls again and sets the bar's maximum
     // back to 1.
     void end();
@@ -54,6 +59,7 @@ private:
     QElapsedTimer m_sinceEvents;
     qint64 m_done = 0;
     bool m_running = false;
+    bool m_cancelRequested = false;
 };
 
 // Keeps a run's progress display up for the lifetime of the scope, also when the run throws.

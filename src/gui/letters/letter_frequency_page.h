@@ -2,13 +2,12 @@
 
 #include "core/letters/character_classes.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
 
 class QCheckBox;
-class QFrame;
-class QLabel;
 class QListWidget;
 class QPushButton;
 class Services;
@@ -24,20 +23,16 @@ public:
     // The counter reads the text of the main window's text area.
     LetterFrequencyPage(Services &services, TextAreaWidget &textArea, QWidget *parent = nullptr);
 
-    QFrame *Shape1;
-    QLabel *Label6;
-    QPushButton *Button14;
-    QListWidget *ListBox2;
-    QPushButton *Button20;
-    QPushButton *Button21;
-    QPushButton *Button22;
-    QPushButton *Button23;
+    // The controls of this page's commands that read the text: held while the text changes.
+    QList<QObject *> textCommands() const;
 
-    void Button14Click();
-    void Button20Click();
-    void Button21Click();
-    void Button22Click();
-    void Button23Click();
+    // "<< Count! >>": the lines of the ticked groups for the text area's text.
+    void count();
+    void selectAll();
+    void unselectAll();
+    // "Save List as": the list's lines to a chosen file.
+    void saveList();
+    void clearList();
 
 private:
     void createClassBoxes();
@@ -45,6 +40,8 @@ private:
 
     Services &m_services;
     TextAreaWidget &m_textArea;
-    // Indexed like ClassBoxNames.
-    std::array<QCheckBox *, ClassBoxCount> m_classBoxes{};
+    QPushButton *m_countButton;
+    QListWidget *m_frequencyList;
+    // Indexed by CharacterGroup.
+    std::array<QCheckBox *, CharacterGroupCount> m_classBoxes{};
 };

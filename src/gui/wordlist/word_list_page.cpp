@@ -3,12 +3,13 @@
 #include "core/wordlist/grid_text_sort.h"
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
-#include "core/wordlist/word_list_builder.h"
+#include "core/wordlist/word_list_run.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
-#include "gui/web/grid_mouse_down.h"
+#include "gui/wordlist/results_menu.h"
 
 #include <QCollator>
 #include <QGroupBox>
@@ -45,79 +46,92 @@ QIcon SpreadsheetIcon()
 
 } // namespace
 
-WordListPage::WordListPage(Services &services, QWidget *parent)
+WordListPage::WordListPage(Services &services, RunProgress &progress, Sources sources,
+                           QWidget *parent)
     : QWidget(parent)
     , m_services(services)
+    , m_progress(progress)
+    , m_sources(std::move(sources))
     , m_results(new ResultsTable(this))
 {
     setObjectName(u"TabSheet2"_s);
 
-    RadioGroup1 = PlaceControl<QGroupBox>(this, "RadioGroup1", {4, 2, 384, 46}, u"Options"_s);
-    RadioButton1
-        = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton1", {10, 19, 80, 20}, u"All words"_s);
-    Button16 = PlaceControl<QPushButton>(RadioGroup1, "Button16", {96, 18, 80, 22}, u"Configure"_s);
-    SetColours(Button16, QColor(0xFF, 0xFF, 0xB3));
-    RadioButton2 = PlaceControl<QRadioButton>(RadioGroup1, "RadioButton2", {202, 19, 80, 20},
-                                              u"Seek List"_s);
-    Button18
-        = PlaceControl<QPushButton>(RadioGroup1, "Button18", {288, 18, 80, 22}, u"configure"_s);
-    RadioButton1->setChecked(true);
+    auto *options = PlaceControl<QGroupBox>(this, "RadioGroup1", {4, 2, 384, 46}, u"Options"_s);
+    m_allWordsOption
+        = PlaceControl<QRadioButton>(options, "RadioButton1", {10, 19, 80, 20}, u"All words"_s);
+    m_configureAllWords
+        = PlaceControl<QPushButton>(options, "Button16", {96, 18, 80, 22}, u"Configure"_s);
+    SetColours(m_configureAllWords, QColor(0xFF, 0xFF, 0xB3));
+    m_seekListOption
+        = PlaceControl<QRadioButton>(options, "RadioButton2", {202, 19, 80, 20}, u"Seek List"_s);
+    m_configureSeekList
+        = PlaceControl<QPushButton>(options, "Button18", {288, 18, 80, 22}, u"configure"_s);
+    m_allWordsOption->setChecked(true);
 
-    Button5 = PlaceControl<QPushButton>(this, "Button5", {148, 56, 120, 24}, u"<< List! >>"_s);
-    Button5->setFont(ArialFont(15, true));
-    Button5->setStyleSheet(u"color: #000080;"_s);
+    m_listButton = PlaceControl<QPushButton>(this, "Button5", {148, 56, 120, 24}, u"<< List! >>"_s);
+    m_listButton->setFont(ArialFont(15, true));
+    m_listButton->setStyleSheet(u"color: #000080;"_s);
+    m_progress.addStartControls({m_listButton});
 
-    Label7 = PlaceControl<QLabel>(this, "Label7", {4, 72, 120, 15}, u"Right Click for Opions"_s);
-    Label7->setFont(ArialFont(11, true));
-    Label7->setStyleSheet(u"color: #FF0000;"_s);
+    auto *hint
+        = PlaceControl<QLabel>(this, "Label7", {4, 72, 120, 15}, u"Right Click for Opions"_s);
+    hint->setFont(ArialFont(11, true));
+    hint->setStyleSheet(u"color: #FF0000;"_s);
 
-    Button12 = SmallControl<QPushButton>(this, "Button12", {4, 88, 120, 20}, u"Sort (a - z)"_s);
-    Button15 = SmallControl<QPushButton>(this, "Button15", {124, 88, 99, 20}, u"Sort ^"_s);
-    Button25 = SmallControl<QPushButton>(this, "Button25", {223, 88, 70, 20}, u"Sort ^"_s);
-    Button17 = SmallControl<QPushButton>(this, "Button17", {292, 88, 74, 20}, u"Sort ^"_s);
+    m_sortByWordButton
+        = SmallControl<QPushButton>(this, "Button12", {4, 88, 120, 20}, u"Sort (a - z)"_s);
+    m_sortByFrequencyButton
+        = SmallControl<QPushButton>(this, "Button15", {124, 88, 99, 20}, u"Sort ^"_s);
+    m_sortByShareButton
+        = SmallControl<QPushButton>(this, "Button25", {223, 88, 70, 20}, u"Sort ^"_s);
+    m_sortByRankButton
+        = SmallControl<QPushButton>(this, "Button17", {292, 88, 74, 20}, u"Sort ^"_s);
     // Three buttons share the caption "Sort ^": the description tells them apart.
-    Button12->setAccessibleDescription(u"Sort by word"_s);
-    Button15->setAccessibleDescription(u"Sort by frequency"_s);
-    Button25->setAccessibleDescription(u"Sort by share"_s);
-    Button17->setAccessibleDescription(u"Sort by rank"_s);
+    m_sortByWordButton->setAccessibleDescription(u"Sort by word"_s);
+    m_sortByFrequencyButton->setAccessibleDescription(u"Sort by frequency"_s);
+    m_sortByShareButton->setAccessibleDescription(u"Sort by share"_s);
+    m_sortByRankButton->setAccessibleDescription(u"Sort by rank"_s);
 
     createResultsView();
 
-    Button4 = SmallControl<QPushButton>(this, "Button4", {4, 472, 80, 22}, u"Save TXT"_s);
-    BitBtn1 = SmallControl<QPushButton>(this, "BitBtn1", {92, 472, 80, 22}, u"Save CSV"_s);
-    BitBtn1->setIcon(SpreadsheetIcon());
-    Button19 = SmallControl<QPushButton>(this, "Button19", {180, 472, 80, 22}, u"Copy to Clip"_s);
-    Button6 = SmallControl<QPushButton>(this, "Button6", {286, 472, 80, 22}, u"Clear"_s);
+    m_saveTxtButton = SmallControl<QPushButton>(this, "Button4", {4, 472, 80, 22}, u"Save TXT"_s);
+    m_saveCsvButton = SmallControl<QPushButton>(this, "BitBtn1", {92, 472, 80, 22}, u"Save CSV"_s);
+    m_saveCsvButton->setIcon(SpreadsheetIcon());
+    m_copyButton
+        = SmallControl<QPushButton>(this, "Button19", {180, 472, 80, 22}, u"Copy to Clip"_s);
+    m_clearButton = SmallControl<QPushButton>(this, "Button6", {286, 472, 80, 22}, u"Clear"_s);
 
-    SetTabOrder({Button4, StringGrid1, Button6, RadioButton1, Button16, RadioButton2, Button18,
-                 Button5, BitBtn1, Button12, Button15, Button17, Button19, Button25});
+    SetTabOrder({m_saveTxtButton, m_resultsView, m_clearButton, m_allWordsOption,
+                 m_configureAllWords, m_seekListOption, m_configureSeekList, m_listButton,
+                 m_saveCsvButton, m_sortByWordButton, m_sortByFrequencyButton, m_sortByRankButton,
+                 m_copyButton, m_sortByShareButton});
     connectHandlers();
 }
 
 void WordListPage::createResultsView()
 {
-    StringGrid1 = PlaceControl<QTableView>(this, "StringGrid1", {4, 104, 384, 364});
-    StringGrid1->setAccessibleName(u"Word list results"_s);
-    StringGrid1->setModel(m_results);
-    StringGrid1->setFont(ArialFont(13));
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setAlternatingRowColors(true);
-    StringGrid1->setWordWrap(false);
-    StringGrid1->setCornerButtonEnabled(false);
+    m_resultsView = PlaceControl<QTableView>(this, "StringGrid1", {4, 104, 384, 364});
+    m_resultsView->setAccessibleName(u"Word list results"_s);
+    m_resultsView->setModel(m_results);
+    m_resultsView->setFont(ArialFont(13));
+    m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_resultsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_resultsView->setAlternatingRowColors(true);
+    m_resultsView->setWordWrap(false);
+    m_resultsView->setCornerButtonEnabled(false);
 
-    QPalette palette = StringGrid1->palette();
+    QPalette palette = m_resultsView->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE9));
     palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
-    StringGrid1->setPalette(palette);
+    m_resultsView->setPalette(palette);
 
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    m_resultsView->verticalHeader()->hide();
+    m_resultsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_resultsView->verticalHeader()->setDefaultSectionSize(20);
 
-    QHeaderView *header = StringGrid1->horizontalHeader();
+    QHeaderView *header = m_resultsView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -133,33 +147,93 @@ void WordListPage::createResultsView()
 
 void WordListPage::connectHandlers()
 {
-    for (const auto &[button, handler] : {std::pair{Button12, &WordListPage::Button12Click},
-                                          std::pair{Button15, &WordListPage::Button15Click},
-                                          std::pair{Button25, &WordListPage::Button25Click},
-                                          std::pair{Button17, &WordListPage::Button17Click},
-                                          std::pair{Button19, &WordListPage::Button19Click},
-                                          std::pair{Button6, &WordListPage::Button6Click},
-                                          std::pair{Button4, &WordListPage::Button4Click},
-                                          std::pair{BitBtn1, &WordListPage::BitBtn1Click}})
+    for (const auto &[button, handler] :
+         {std::pair{m_listButton, &WordListPage::listWords},
+          std::pair{m_sortByWordButton, &WordListPage::sortByWord},
+          std::pair{m_sortByFrequencyButton, &WordListPage::sortByFrequency},
+          std::pair{m_sortByShareButton, &WordListPage::sortByShare},
+          std::pair{m_sortByRankButton, &WordListPage::sortByRank},
+          std::pair{m_copyButton, &WordListPage::copyResults},
+          std::pair{m_clearButton, &WordListPage::clearResults},
+          std::pair{m_saveTxtButton, &WordListPage::saveTxt},
+          std::pair{m_saveCsvButton, &WordListPage::saveCsv}})
         ConnectCommand(m_services, button, &QPushButton::clicked, this, handler);
 
-    // What the window does for the page: the run, the settings pages and the right-click menu.
-    connect(Button5, &QPushButton::clicked, this, &WordListPage::listRequested);
-    connect(Button16, &QPushButton::clicked, this, &WordListPage::configureAllWordsRequested);
-    connect(Button18, &QPushButton::clicked, this, &WordListPage::configureSeekListRequested);
-    OnGridMouseDown(*StringGrid1, [this](Qt::MouseButton button, QPoint point) {
-        emit gridMouseDown(button, point);
-    });
+    // What the window shows for the page: the settings pages.
+    connect(m_configureAllWords, &QPushButton::clicked, this,
+            &WordListPage::configureAllWordsRequested);
+    connect(m_configureSeekList, &QPushButton::clicked, this,
+            &WordListPage::configureSeekListRequested);
+
+    m_menu = new ResultsMenu(m_services, *m_resultsView, *m_results, this);
+    connect(m_menu, &ResultsMenu::replaceRequested, this, &WordListPage::replaceRequested);
+    connect(m_menu, &ResultsMenu::textFocusRequested, this, &WordListPage::textFocusRequested);
 }
 
 bool WordListPage::seekListMode() const
 {
-    return RadioButton2->isChecked();
+    return m_seekListOption->isChecked();
 }
 
 void WordListPage::setSeekListMode(bool seekList)
 {
-    (seekList ? RadioButton2 : RadioButton1)->setChecked(true);
+    (seekList ? m_seekListOption : m_allWordsOption)->setChecked(true);
+}
+
+QList<QObject *> WordListPage::textCommands() const
+{
+    return {m_menu->replaceEntry()};
+}
+
+GridCell WordListPage::pickedCell() const
+{
+    return m_menu->pickedCell();
+}
+
+QString WordListPage::pickedWord() const
+{
+    return m_menu->pickedWord();
+}
+
+void WordListPage::listWords()
+{
+    if (m_progress.running())
+        return; // a second run cannot start while one runs
+    // The run works on this copy of the text: edits made meanwhile count from the next run.
+    const QByteArray text = m_sources.textBytes();
+    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
+        list(*run, text);
+    emit listFinished();
+}
+
+std::optional<WordListRun> WordListPage::requestedRun(bool textEmpty) const
+{
+    if (seekListMode()) {
+        std::optional<WordListRun> run = WordListRun::SeekList(m_sources.seekItems());
+        if (!run)
+            m_services.showPlainMessage(WordListRun::EmptySeekListText());
+        return textEmpty ? std::nullopt : run;
+    }
+    // An empty text ends the run before any setting is read. The bounds are checked before
+    // anything of the run shows.
+    if (textEmpty)
+        return std::nullopt;
+    return WordListRun::AllWords(m_sources.allWordsOptions());
+}
+
+void WordListPage::list(const WordListRun &run, QByteArrayView text)
+{
+    // The bar's scale is the text's bytes.
+    RunProgressScope progress(m_progress, text.size());
+    const WordListCount count = run.count(
+        text, [this](qsizetype counted) { return m_progress.advance(counted); }, m_runBlockBytes);
+
+    const qint64 spaceWords = count.spaceSeparatedWords;
+    bool listed = false;
+    m_results->update(
+        [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
+    if (listed)
+        emit statusChanged(u"space separated words: "_s + QString::number(spaceWords));
 }
 
 bool WordListPage::firstKeyEmpty(int column) const
@@ -168,7 +242,7 @@ bool WordListPage::firstKeyEmpty(int column) const
     return grid.RowCount() < 2 || grid.cell(column, 1).isEmpty();
 }
 
-void WordListPage::Button12Click()
+void WordListPage::sortByWord()
 {
     if (firstKeyEmpty(ResultsGrid::WordColumn))
         return;
@@ -184,28 +258,28 @@ void WordListPage::sortNumeric(int column)
     m_results->update([&](ResultsGrid &grid) { SortGridNumeric(grid, column); });
 }
 
-void WordListPage::Button15Click()
+void WordListPage::sortByFrequency()
 {
     sortNumeric(ResultsGrid::FrequencyColumn);
 }
 
-void WordListPage::Button25Click()
+void WordListPage::sortByShare()
 {
     // Every share is its frequency over the same base: the frequency gives the order of shares.
     sortNumeric(ResultsGrid::FrequencyColumn);
 }
 
-void WordListPage::Button17Click()
+void WordListPage::sortByRank()
 {
     sortNumeric(ResultsGrid::RankColumn);
 }
 
-void WordListPage::Button19Click()
+void WordListPage::copyResults()
 {
     m_services.setClipboardText(ResultsClipboardText(m_results->grid()));
 }
 
-void WordListPage::Button6Click()
+void WordListPage::clearResults()
 {
     m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
 }
@@ -217,12 +291,12 @@ void WordListPage::saveResults(const FileKind &kind,
                      [&](const QString &path) { write(m_results->grid(), path); });
 }
 
-void WordListPage::Button4Click()
+void WordListPage::saveTxt()
 {
     saveResults(TextFileKind, WriteGridTxt);
 }
 
-void WordListPage::BitBtn1Click()
+void WordListPage::saveCsv()
 {
     saveResults(CsvFileKind, WriteGridCsv);
 }

@@ -1,26 +1,48 @@
 #pragma once
 
-#include <QPoint>
+#include "core/wordlist/word_list_builder.h"
+#include "gui/wordlist/results_right_click.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
-class QGroupBox;
-class ResultsGrid;
-struct FileKind;
-class QLabel;
+#include <functional>
+#include <optional>
+
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class ResultsMenu;
 class ResultsTable;
+class RunProgress;
 class Services;
+class WordListRun;
+struct FileKind;
 
 // The Word List page: the "Options" group, "<< List! >>", the results table with its sort
-// buttons above and its save, copy and clear buttons below.
+// buttons above and its save, copy and clear buttons below, and the table's right-click menu.
+// The page runs the word list itself, on what its sources give, and tells the window what the
+// window shows (the status, the Replace dialog, the settings pages) by signals.
 class WordListPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit WordListPage(Services &services, QWidget *parent = nullptr);
+    // What a run reads besides the page's own option.
+    struct Sources
+    {
+        // The text as RunTextBytes writes it (the text area's kept bytes).
+        std::function<QByteArray()> textBytes;
+        // The settings of the All Words Configure page and the items of the seek list.
+        std::function<WordListOptions()> allWordsOptions;
+        std::function<QStringList()> seekItems;
+    };
+
+    // A run shows its progress on progress, which holds "<< List! >>" during every run.
+    WordListPage(Services &services, RunProgress &progress, Sources sources,
+                 QWidget *parent = nullptr);
 
     ResultsTable *results() const { return m_results; }
 
@@ -28,46 +50,53 @@ public:
     bool seekListMode() const;
     void setSeekListMode(bool seekList);
 
-    // The sorts do nothing while the first data row's key cell is empty.
-    void Button12Click();
-    void Button15Click();
-    void Button25Click();
-    void Button17Click();
-    void Button19Click();
-    void Button6Click();
-    void Button4Click();
-    void BitBtn1Click();
+    // The controls of this page's commands that change the text: held while the text changes.
+    QList<QObject *> textCommands() const;
 
-    QGroupBox *RadioGroup1;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QPushButton *Button16;
-    QPushButton *Button18;
-    QPushButton *Button5;
-    QLabel *Label7;
-    QPushButton *Button12;
-    QPushButton *Button15;
-    QPushButton *Button25;
-    QPushButton *Button17;
-    QTableView *StringGrid1;
-    QPushButton *Button4;
-    QPushButton *BitBtn1;
-    QPushButton *Button19;
-    QPushButton *Button6;
+    // The cell last right-clicked in the results table and the word it picked.
+    GridCell pickedCell() const;
+    QString pickedWord() const;
+
+    // The bytes of text a run counts between two looks at its progress; 0 picks them by the
+    // number of processor cores (for tests, which cancel between small blocks).
+    void setRunBlockBytes(qsizetype bytes) { m_runBlockBytes = bytes; }
+
+    // "<< List! >>": lists the words of the text as the option and its settings ask, as a long
+    // run of progress; nothing while another run is in progress.
+    void listWords();
+    // The sorts do nothing while the first data row's key cell is empty.
+    void sortByWord();
+    void sortByFrequency();
+    void sortByShare();
+    void sortByRank();
+    // "Copy to Clip", "Clear", "Save TXT" and "Save CSV".
+    void copyResults();
+    void clearResults();
+    void saveTxt();
+    void saveCsv();
 
 signals:
-    // "<< List! >>".
-    void listRequested();
+    // The status panel's text after a run.
+    void statusChanged(const QString &text);
+    // "<< List! >>" is done, whether or not a run listed anything.
+    void listFinished();
     // "Configure" beside "All words" and "configure" beside "Seek List".
     void configureAllWordsRequested();
     void configureSeekListRequested();
-    // A mouse button pressed over the results table, at a point in the table's coordinates (see
-    // OnGridMouseDown).
-    void gridMouseDown(Qt::MouseButton button, QPoint point);
+    // "Search and Replace" of the right-click menu, with the picked word.
+    void replaceRequested(const QString &word);
+    // A right-click menu entry is done: the keyboard focus goes back to the text area.
+    void textFocusRequested();
 
 private:
     void createResultsView();
     void connectHandlers();
+
+    // The run the option asks for; nothing when the text or the seek list is empty (the user is
+    // told of an empty seek list).
+    std::optional<WordListRun> requestedRun(bool textEmpty) const;
+    // Lists the words of the text, given as RunTextBytes of it.
+    void list(const WordListRun &run, QByteArrayView text);
 
     bool firstKeyEmpty(int column) const;
     void sortNumeric(int column);
@@ -75,5 +104,23 @@ private:
                      void (*write)(const ResultsGrid &grid, const QString &path));
 
     Services &m_services;
+    RunProgress &m_progress;
+    Sources m_sources;
+    qsizetype m_runBlockBytes = 0;
     ResultsTable *m_results;
+    QRadioButton *m_allWordsOption;
+    QRadioButton *m_seekListOption;
+    QPushButton *m_configureAllWords;
+    QPushButton *m_configureSeekList;
+    QPushButton *m_listButton;
+    QPushButton *m_sortByWordButton;
+    QPushButton *m_sortByFrequencyButton;
+    QPushButton *m_sortByShareButton;
+    QPushButton *m_sortByRankButton;
+    QTableView *m_resultsView;
+    QPushButton *m_saveTxtButton;
+    QPushButton *m_saveCsvButton;
+    QPushButton *m_copyButton;
+    QPushButton *m_clearButton;
+    ResultsMenu *m_menu = nullptr;
 };

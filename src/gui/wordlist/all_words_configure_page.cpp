@@ -1,4 +1,4 @@
-#include "gui/seeklist/all_words_configure_page.h"
+#include "gui/wordlist/all_words_configure_page.h"
 
 #include "core/common/decimal_integer.h"
 #include "gui/kit/command_guard.h"
@@ -47,15 +47,14 @@ QComboBox *NumberBox(QWidget *parent, const char *name, const QRect &geometry, i
     return box;
 }
 
-QLabel *TextLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
+void TextLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
 {
     auto *label = PlaceControl<QLabel>(parent, name, {left, top, 0, 0}, caption);
     label->setFont(ArialFont(12));
     label->adjustSize();
-    return label;
 }
 
-QCheckBox *CheckBox(QWidget *parent, const char *name, const QRect &geometry,
+QCheckBox *OptionBox(QWidget *parent, const char *name, const QRect &geometry,
                     const QString &caption, bool ticked)
 {
     auto *box = PlaceControl<QCheckBox>(parent, name, geometry, caption);
@@ -75,85 +74,90 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
     setObjectName(u"TabSheet3"_s);
     setFont(ArialFont(12, true));
 
-    Label4 = PlaceControl<QLabel>(this, "Label4", {92, 32, 186, 23}, u"All Words Configure"_s);
-    Label4->setFont(ArialFont(19, true));
+    auto *title
+        = PlaceControl<QLabel>(this, "Label4", {92, 32, 186, 23}, u"All Words Configure"_s);
+    title->setFont(ArialFont(19, true));
 
-    Label3 = TextLabel(this, "Label3", 148, 93, u"less than"_s);
-    ComboBox1 = NumberBox(this, "ComboBox1", {212, 88, 40, 23}, 1, 20, u"2"_s, u"Minimum length"_s);
-    Label1 = TextLabel(this, "Label1", 268, 93, u"characters."_s);
-    CheckBox1 = CheckBox(this, "CheckBox1", {20, 104, 118, 19}, u"Ignore words with:"_s, true);
-    Label5 = TextLabel(this, "Label5", 148, 127, u"more than"_s);
-    ComboBox2
+    TextLabel(this, "Label3", 148, 93, u"less than"_s);
+    m_minimumLength
+        = NumberBox(this, "ComboBox1", {212, 88, 40, 23}, 1, 20, u"2"_s, u"Minimum length"_s);
+    TextLabel(this, "Label1", 268, 93, u"characters."_s);
+    m_lengthFilter
+        = OptionBox(this, "CheckBox1", {20, 104, 118, 19}, u"Ignore words with:"_s, true);
+    TextLabel(this, "Label5", 148, 127, u"more than"_s);
+    m_maximumLength
         = NumberBox(this, "ComboBox2", {212, 120, 40, 23}, 2, 50, u"50"_s, u"Maximum length"_s);
-    Label2 = TextLabel(this, "Label2", 268, 125, u"characters."_s);
+    TextLabel(this, "Label2", 268, 125, u"characters."_s);
 
-    CheckBox2 = CheckBox(this, "CheckBox2", {20, 194, 125, 19}, u"List only words with"_s, false);
-    ComboBox3 = NumberBox(this, "ComboBox3", {159, 192, 46, 23}, 1, 20, u"2"_s, u"Exact length"_s);
-    Label8 = TextLabel(this, "Label8", 212, 197, u"characters."_s);
+    m_exactLengthOnly
+        = OptionBox(this, "CheckBox2", {20, 194, 125, 19}, u"List only words with"_s, false);
+    m_exactLength
+        = NumberBox(this, "ComboBox3", {159, 192, 46, 23}, 1, 20, u"2"_s, u"Exact length"_s);
+    TextLabel(this, "Label8", 212, 197, u"characters."_s);
 
-    CheckBox6 = CheckBox(this, "CheckBox6", {20, 256, 109, 19}, u"Ignore numbers."_s, true);
-    CheckBox3
-        = CheckBox(this, "CheckBox3", {20, 320, 320, 19},
+    m_ignoreNumbers = OptionBox(this, "CheckBox6", {20, 256, 109, 19}, u"Ignore numbers."_s, true);
+    m_vowelFilter
+        = OptionBox(this, "CheckBox3", {20, 320, 320, 19},
                    u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s, false);
 
-    Button26 = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
+    auto *okButton = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 
-    SetTabOrder(
-        {CheckBox1, ComboBox1, ComboBox2, CheckBox2, ComboBox3, CheckBox6, CheckBox3, Button26});
+    SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly,
+                 m_exactLength, m_ignoreNumbers, m_vowelFilter, okButton});
 
-    ConnectCommand(m_services, CheckBox2, &QCheckBox::toggled, this,
-                   &AllWordsConfigurePage::CheckBox2Click);
+    ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
+                   &AllWordsConfigurePage::exactLengthToggled);
     for (const auto &[box, handler] :
-         {std::pair{ComboBox1, &AllWordsConfigurePage::ComboBox1Select},
-          std::pair{ComboBox2, &AllWordsConfigurePage::ComboBox2Select},
-          std::pair{ComboBox3, &AllWordsConfigurePage::ComboBox3Select}})
+         {std::pair{m_minimumLength, &AllWordsConfigurePage::minimumLengthPicked},
+          std::pair{m_maximumLength, &AllWordsConfigurePage::maximumLengthPicked},
+          std::pair{m_exactLength, &AllWordsConfigurePage::exactLengthPicked}})
         ConnectCommand(m_services, box, &QComboBox::activated, this, handler);
-    connect(Button26, &QPushButton::clicked, this, &AllWordsConfigurePage::closeRequested);
+    connect(okButton, &QPushButton::clicked, this, &AllWordsConfigurePage::closeRequested);
 }
 
 WordListOptions AllWordsConfigurePage::options() const
 {
     WordListOptions options;
-    options.lengthFilter = CheckBox1->isChecked();
+    options.lengthFilter = m_lengthFilter->isChecked();
     if (options.lengthFilter) {
-        options.minimumLength = ParseDecimalInteger(ComboBox1->currentText());
-        options.maximumLength = ParseDecimalInteger(ComboBox2->currentText());
+        options.minimumLength = ParseDecimalInteger(m_minimumLength->currentText());
+        options.maximumLength = ParseDecimalInteger(m_maximumLength->currentText());
     }
-    options.vowelFilter = CheckBox3->isChecked();
-    options.ignoreNumbers = CheckBox6->isChecked();
+    options.vowelFilter = m_vowelFilter->isChecked();
+    options.ignoreNumbers = m_ignoreNumbers->isChecked();
     return options;
 }
 
-void AllWordsConfigurePage::CheckBox2Click()
+void AllWordsConfigurePage::exactLengthToggled()
 {
-    if (CheckBox2->isChecked())
+    if (m_exactLengthOnly->isChecked())
         applyExactLength();
     else
-        CheckBox1->setChecked(false); // the bounds keep their values
+        m_lengthFilter->setChecked(false); // the bounds keep their values
 }
 
-void AllWordsConfigurePage::ComboBox3Select()
+void AllWordsConfigurePage::exactLengthPicked()
 {
-    if (CheckBox2->isChecked())
+    if (m_exactLengthOnly->isChecked())
         applyExactLength();
 }
 
-void AllWordsConfigurePage::ComboBox1Select()
+void AllWordsConfigurePage::minimumLengthPicked()
 {
-    checkPickedRange(ComboBox1, ComboBox2, u"2"_s);
+    checkPickedRange(m_minimumLength, m_maximumLength, u"2"_s);
 }
 
-void AllWordsConfigurePage::ComboBox2Select()
+void AllWordsConfigurePage::maximumLengthPicked()
 {
-    checkPickedRange(ComboBox2, ComboBox1, u"20"_s);
+    checkPickedRange(m_maximumLength, m_minimumLength, u"20"_s);
 }
 
 // Only words of exactly the chosen length pass: the length filter on, both bounds that length.
 void AllWordsConfigurePage::applyExactLength()
 {
-    CheckBox1->setChecked(true);
-    SetComboText(ComboBox1, ComboBox3->currentText());
-    SetComboText(ComboBox2, ComboBox3->currentText());
+    m_lengthFilter->setChecked(true);
+    SetComboText(m_minimumLength, m_exactLength->currentText());
+    SetComboText(m_maximumLength, m_exactLength->currentText());
 }
 
 // A pick of a bound: an empty range resets the picked bound to its fallback, which makes the
@@ -164,11 +168,11 @@ void AllWordsConfigurePage::checkPickedRange(QComboBox *picked, QComboBox *other
 {
     const qint64 pickedValue = ParseDecimalInteger(picked->currentText());
     const qint64 otherValue = ParseDecimalInteger(other->currentText());
-    const auto [minimum, maximum] = picked == ComboBox1 ? std::pair{pickedValue, otherValue}
-                                                        : std::pair{otherValue, pickedValue};
+    const auto [minimum, maximum] = picked == m_minimumLength ? std::pair{pickedValue, otherValue}
+                                                              : std::pair{otherValue, pickedValue};
     if (minimum > maximum) {
         m_services.showPlainMessage(u"invalid range!"_s);
         SetComboText(picked, fallback);
     }
-    CheckBox2->setChecked(false);
+    m_exactLengthOnly->setChecked(false);
 }

@@ -1,4 +1,4 @@
-#include "gui/web/grid_mouse_down.h"
+#include "gui/wordlist/results_right_click.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

@@ -5,7 +5,6 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class Services;
 
 // The Replace dialog: shows the word chosen in the results table and asks for its
@@ -13,34 +12,31 @@ class Services;
 // throughout the text area (replaceRequested).
 // Modeless: the main window stays usable while it is shown. It lives as long as the main
 // window and is hidden, not destroyed, when closed.
-class TForm5 : public QDialog
+class ReplaceDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TForm5(Services &services, QPlainTextEdit &memo, QWidget &mainWindow);
+    // The keyboard focus goes back to the text area when the dialog closes.
+    ReplaceDialog(Services &services, QPlainTextEdit &textArea, QWidget &mainWindow);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLineEdit *Edit1;
-    QPushButton *Button1;
-    QPushButton *Button2;
-
-    // Shows the dialog (or brings it to the front) for a word; Edit1 keeps its text and gets
-    // the keyboard focus.
+    // Shows the dialog (or brings it to the front) for a word; the replacement box keeps its
+    // text and gets the keyboard focus.
     void showWord(const QString &word);
-
-    void Button1Click();
-    void Button2Click();
 
 signals:
     // "OK" with a word to replace by another: the window replaces it throughout the text area.
     void replaceRequested(const QString &word, const QString &replacement);
 
 private:
+    // "OK": closes the dialog and asks for the replacement, unless it would change nothing.
+    void confirm();
+    // "Cancel".
+    void dismiss();
     void placeOnScreen();
 
-    QPlainTextEdit &m_memo;
+    QPlainTextEdit &m_textArea;
+    QLabel *m_word;
+    QLineEdit *m_replacement;
     bool m_placed = false;
 };

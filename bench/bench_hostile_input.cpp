@@ -6,12 +6,12 @@
 #include "bench_support.h"
 #include "support/window.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
 #include "gui/kit/run_progress.h"
 #include "gui/letters/letter_frequency_page.h"
-#include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/fake_services.h"
 
@@ -135,9 +135,9 @@ void TimedRun(benchmark::State &state, Window &window)
     window.form.runProgress().setStepObserver(
         [&](qint64) { longestPause = std::max(longestPause, sinceEvents.restart()); });
     sinceEvents.start();
-    state.counters["run_s"] = Timed([&] { window.form.Button5Click(); });
+    state.counters["run_s"] = Timed([&] { window.wordListPage()->listWords(); });
     state.counters["longest_pause_ms"] = double(longestPause);
-    state.counters["rows"] = window.form.TabSheet2->results()->rowCount();
+    state.counters["rows"] = window.wordListPage()->results()->rowCount();
     window.form.runProgress().setStepObserver({});
 }
 
@@ -150,12 +150,12 @@ void BM_HostileText(benchmark::State &state, QString (*makeFile)(), bool lengthF
         StartPeakMemory(state);
         state.counters["open_s"] = Timed([&] {
             window.services.fileAnswers.append(path);
-            window.form.Button13Click();
+            window.form.open();
         });
-        window.form.TabSheet3->CheckBox1->setChecked(lengthFilter);
+        Child<QCheckBox>(window.allWordsPage(), "CheckBox1")->setChecked(lengthFilter);
         TimedRun(state, window);
-        window.form.TabSheet4->Button20Click();
-        state.counters["count_s"] = Timed([&] { window.form.TabSheet4->Button14Click(); });
+        window.letterPage()->selectAll();
+        state.counters["count_s"] = Timed([&] { window.letterPage()->count(); });
         ReportPeakMemory(state);
         if (!window.services.errorBoxes.isEmpty())
             state.SkipWithError("a command reported an error");
@@ -172,14 +172,14 @@ void BM_HostileSeekList(benchmark::State &state)
         StartPeakMemory(state);
         state.counters["open_s"] = Timed([&] {
             window.services.fileAnswers.append(list);
-            window.form.TabSheet1->Button1Click();
+            Child<QPushButton>(window.seekListPage(), "Button1")->click();
         });
         window.services.fileAnswers.append(text);
-        window.form.Button13Click();
-        window.form.TabSheet2->RadioButton2->setChecked(true);
+        window.form.open();
+        Child<QRadioButton>(window.wordListPage(), "RadioButton2")->setChecked(true);
         TimedRun(state, window);
         ReportPeakMemory(state);
-        if (window.form.TabSheet1->ListBox1->count() != 100'000)
+        if (Child<QListWidget>(window.seekListPage(), "ListBox1")->count() != 100'000)
             state.SkipWithError("the seek list did not open whole");
         if (!window.services.errorBoxes.isEmpty())
             state.SkipWithError("a command reported an error");

@@ -4,10 +4,13 @@
 
 #include "app/qt_services.h"
 #include "core/wordlist/results_table.h"
+#include "gui/kit/run_progress.h"
 #include "gui/wordlist/word_list_page.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include <vector>
@@ -79,7 +82,10 @@ ResultsGrid MakeTable(Words words)
 struct Page
 {
     QtServices services;
-    WordListPage page{services};
+    QProgressBar bar;
+    QPushButton cancel;
+    RunProgress progress{&bar, &cancel, [] { return false; }};
+    WordListPage page{services, progress, {}};
 
     explicit Page(Words words)
         : table(MakeTable(words))
@@ -111,21 +117,20 @@ void BM_Command(benchmark::State &state, Words words, void (WordListPage::*handl
     state.counters["rows"] = double(page.page.results()->rowCount());
 }
 
-BENCHMARK_CAPTURE(BM_Command, sort_by_word_distinct, Words::Distinct, &WordListPage::Button12Click)
+BENCHMARK_CAPTURE(BM_Command, sort_by_word_distinct, Words::Distinct, &WordListPage::sortByWord)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Command, sort_by_word_case_ties, Words::CaseTies, &WordListPage::Button12Click)
+BENCHMARK_CAPTURE(BM_Command, sort_by_word_case_ties, Words::CaseTies, &WordListPage::sortByWord)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Command, sort_by_word_two_groups, Words::TwoGroups,
-                  &WordListPage::Button12Click)
+BENCHMARK_CAPTURE(BM_Command, sort_by_word_two_groups, Words::TwoGroups, &WordListPage::sortByWord)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Command, sort_by_frequency, Words::Distinct, &WordListPage::Button15Click)
+BENCHMARK_CAPTURE(BM_Command, sort_by_frequency, Words::Distinct, &WordListPage::sortByFrequency)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 // The clipboard of the offscreen platform keeps the text in the process.
-BENCHMARK_CAPTURE(BM_Command, copy_to_clip, Words::Distinct, &WordListPage::Button19Click)
+BENCHMARK_CAPTURE(BM_Command, copy_to_clip, Words::Distinct, &WordListPage::copyResults)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,12 +7,12 @@
 #include "support/text_area_set.h"
 #include "support/window.h"
 
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/text/text_file.h"
 #include "core/wordlist/results_table.h"
 #include "gui/letters/letter_frequency_page.h"
+#include "gui/text/replace_dialog.h"
 #include "gui/text/text_area.h"
-#include "gui/text/tform5.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/fake_services.h"
 
@@ -37,7 +37,7 @@ namespace {
 void OpenInWindow(Window &window, const QString &path)
 {
     window.services.fileAnswers.append(path);
-    window.form.Button13Click();
+    window.form.open();
     QCoreApplication::processEvents();
 }
 
@@ -48,7 +48,7 @@ void TimeFilling(benchmark::State &state, Window &window, const std::function<vo
     StartPeakMemory(state);
     for (auto _ : state) {
         state.PauseTiming();
-        window.form.Memo1->clear();
+        window.textArea()->clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         fill();
@@ -64,7 +64,7 @@ void BM_WindowSetText(benchmark::State &state, const char *fileName)
     if (!text)
         return;
     Window window;
-    TimeFilling(state, window, [&] { SetTextAreaContent(*window.form.Memo1, text->text); });
+    TimeFilling(state, window, [&] { SetTextAreaContent(*window.textArea(), text->text); });
     state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
 }
 
@@ -75,7 +75,7 @@ void BM_QtSetPlainText(benchmark::State &state, const char *fileName)
     if (!text)
         return;
     Window window;
-    TimeFilling(state, window, [&] { window.form.Memo1->setPlainText(text->text); });
+    TimeFilling(state, window, [&] { window.textArea()->setPlainText(text->text); });
     state.SetBytesProcessed(state.iterations() * text->utf8Bytes);
 }
 
@@ -86,13 +86,13 @@ void TimeRuns(benchmark::State &state, Window &window, qint64 textBytes)
     QCoreApplication::processEvents();
     StartPeakMemory(state);
     for (auto _ : state) {
-        window.form.Button5Click();
+        window.wordListPage()->listWords();
         QCoreApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * textBytes);
     ReportPeakMemory(state);
 
-    const int rows = window.form.TabSheet2->results()->rowCount();
+    const int rows = window.wordListPage()->results()->rowCount();
     state.counters["rows"] = rows;
     if (!window.services.errorBoxes.isEmpty() || !window.services.messages.isEmpty())
         state.SkipWithError("the run reported an error");
@@ -106,7 +106,7 @@ void BM_WindowRun(benchmark::State &state, const char *fileName)
     if (!text)
         return;
     Window window;
-    SetTextAreaContent(*window.form.Memo1, text->text);
+    SetTextAreaContent(*window.textArea(), text->text);
     TimeRuns(state, window, text->utf8Bytes);
 }
 
@@ -135,13 +135,13 @@ void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
     StartPeakMemory(state);
     for (auto _ : state) {
         OpenInWindow(window, path);
-        window.form.Button5Click();
+        window.wordListPage()->listWords();
         QCoreApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     ReportPeakMemory(state);
     state.counters["peak_per_text_byte"] = state.counters["peak_rss"].value / double(bytes);
-    if (window.form.TabSheet2->results()->rowCount() < 2)
+    if (window.wordListPage()->results()->rowCount() < 2)
         state.SkipWithError("the run left the table empty");
 }
 
@@ -187,16 +187,16 @@ void BM_WindowLetterCount(benchmark::State &state, const char *fileName)
         return;
     Window window;
     OpenInWindow(window, path);
-    window.form.TabSheet4->Button20Click();
+    window.letterPage()->selectAll();
     QCoreApplication::processEvents();
     StartPeakMemory(state);
     for (auto _ : state) {
-        window.form.TabSheet4->Button14Click();
+        window.letterPage()->count();
         QCoreApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     ReportPeakMemory(state);
-    if (window.form.TabSheet4->ListBox2->count() != 60)
+    if (Child<QListWidget>(window.letterPage(), "ListBox2")->count() != 60)
         state.SkipWithError("the count did not list every class");
 }
 
@@ -213,10 +213,10 @@ void BM_WindowReplace(benchmark::State &state, const char *fileName)
     EventGapMeter gaps;
     StartPeakMemory(state);
     for (auto _ : state) {
-        window.form.Form5->showWord(forth ? u"the"_s : u"teh"_s);
-        window.form.Form5->Edit1->setText(forth ? u"teh"_s : u"the"_s);
+        window.replaceDialog()->showWord(forth ? u"the"_s : u"teh"_s);
+        Child<QLineEdit>(window.replaceDialog(), "Edit1")->setText(forth ? u"teh"_s : u"the"_s);
         gaps.start();
-        window.form.Form5->Button1Click();
+        Child<QPushButton>(window.replaceDialog(), "Button1")->click();
         gaps.stop();
         forth = !forth;
     }
@@ -248,7 +248,7 @@ void TimeOpening(benchmark::State &state, const QString &path, Window &window,
     StartPeakMemory(state);
     for (auto _ : state) {
         state.PauseTiming();
-        window.form.Memo1->clear();
+        window.textArea()->clear();
         QCoreApplication::processEvents();
         gaps.start();
         state.ResumeTiming();
@@ -258,7 +258,7 @@ void TimeOpening(benchmark::State &state, const QString &path, Window &window,
     ReportPeakMemory(state);
     state.counters["longest_gap_ms"] = gaps.longestMilliseconds();
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    if (TextAreaContent(*window.form.Memo1).isEmpty())
+    if (TextAreaContent(*window.textArea()).isEmpty())
         state.SkipWithError("the open left the text area empty");
     if (!window.services.errorBoxes.isEmpty() || !window.services.messages.isEmpty())
         state.SkipWithError("the open reported an error");
@@ -284,7 +284,7 @@ void BM_OpenTextBlocking(benchmark::State &state, const char *fileName)
         return;
     Window window;
     TimeOpening(state, path, window,
-                [&] { SetTextAreaContent(*window.form.Memo1, ReadTextFile(path).text); });
+                [&] { SetTextAreaContent(*window.textArea(), ReadTextFile(path).text); });
 }
 
 // "Save Text as" with the name chosen, until the file is written.
@@ -300,7 +300,7 @@ void BM_SaveText(benchmark::State &state, const char *fileName)
     StartPeakMemory(state);
     for (auto _ : state) {
         window.services.fileAnswers.append(target);
-        window.form.Button27Click();
+        window.form.saveText();
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     ReportPeakMemory(state);

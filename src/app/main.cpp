@@ -1,6 +1,6 @@
+#include "app/main_window.h"
 #include "app/qt_services.h"
 #include "app/start_up.h"
-#include "app/main_window.h"
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/main_menu.h"
+#include "core/web/product_site.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
@@ -8,11 +9,10 @@
 #include "gui/kit/services.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/seeklist/seek_list_page.h"
-#include "gui/text/text_commands.h"
 #include "gui/text/replace_dialog.h"
 #include "gui/text/text_area_widget.h"
+#include "gui/text/text_commands.h"
 #include "gui/web/help_and_pages.h"
-#include "core/web/product_site.h"
 #include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 
@@ -115,11 +115,11 @@ void MainWindow::createPages(QWidget *client)
     m_pages = PlaceControl<QTabWidget>(client, "PageControl1", {488, 40, 416, 522});
     m_pages->tabBar()->setFont(ArialFont(12, true));
     m_allWordsPage = new AllWordsConfigurePage(m_services);
-    m_wordListPage = new WordListPage(
-        m_services, *m_progress,
-        {.textBytes = [this] { return m_textArea->runBytes(); },
-         .allWordsOptions = [this] { return m_allWordsPage->options(); },
-         .seekItems = [this] { return m_seekListPage->seekItems(); }});
+    m_wordListPage
+        = new WordListPage(m_services, *m_progress,
+                           {.textBytes = [this] { return m_textArea->runBytes(); },
+                            .allWordsOptions = [this] { return m_allWordsPage->options(); },
+                            .seekItems = [this] { return m_seekListPage->seekItems(); }});
     m_letterFrequencyPage = new LetterFrequencyPage(m_services, *m_textArea);
     m_seekListPage = new SeekListPage(m_services);
 
@@ -222,7 +222,7 @@ QList<QObject *> MainWindow::textCommands() const
 {
     return QList<QObject *>{m_pasteButton, m_clearTextButton, m_saveTextButton, m_replaceDialog,
                             m_mainMenu->pasteFromClipboard}
-        + m_letterFrequencyPage->textCommands() + m_wordListPage->textCommands();
+    + m_letterFrequencyPage->textCommands() + m_wordListPage->textCommands();
 }
 
 void MainWindow::reportInvalidCharacters()

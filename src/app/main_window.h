@@ -60,6 +60,9 @@ public:
     void showHelp();
     void openHomePage();
 
+    // Shows a text in the status panel; screen readers read it as the panel's description.
+    void setStatus(const QString &text);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -70,8 +73,6 @@ private:
     void connectHandlers();
     void connectMenu();
 
-    // Shows a text in the status panel; screen readers read it as the panel's description.
-    void setStatus(const QString &text);
     // Text pasted or dropped into the text area was cut at a NUL.
     void reportInvalidCharacters();
     // The configure buttons of the Word List page: that option, and its settings page.

@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
@@ -103,24 +103,23 @@ void TestDarkTheme::textContrastsWithItsBackground()
     QFETCH(QString, control);
     Window window;
     QVERIFY(window.exposed);
-    TForm1 &form = window.form;
-    form.Memo1->setPlainText(u"alpha beta beta gamma\n"_s);
-    QTest::mouseClick(form.TabSheet2->findChild<QPushButton *>(u"Button5"_s), Qt::LeftButton);
+    window.textArea()->setPlainText(u"alpha beta beta gamma\n"_s);
+    QTest::mouseClick(window.listButton(), Qt::LeftButton);
     QCOMPARE(window.rows().size(), 3);
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    QTest::mouseClick(form.TabSheet4->findChild<QPushButton *>(u"Button14"_s), Qt::LeftButton);
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    window.pages()->setCurrentWidget(window.letterPage());
+    QTest::mouseClick(Child<QPushButton>(window.letterPage(), "Button14"), Qt::LeftButton);
+    window.pages()->setCurrentWidget(window.wordListPage());
 
-    auto *table = form.TabSheet2->findChild<QTableView *>(u"StringGrid1"_s);
+    auto *table = Child<QTableView>(window.wordListPage(), "StringGrid1");
     QImage picture;
     if (control == u"text area") {
-        picture = form.Memo1->viewport()->grab().toImage();
+        picture = window.textArea()->viewport()->grab().toImage();
     } else if (control == u"status panel") {
-        auto *panel = form.findChild<QLabel *>(u"Panel1"_s);
+        QLabel *panel = window.status();
         QVERIFY(!panel->text().isEmpty());
         picture = panel->grab(panel->contentsRect().adjusted(2, 2, -2, -2)).toImage();
     } else if (control == u"Configure button") {
-        auto *button = form.TabSheet2->findChild<QPushButton *>(u"Button16"_s);
+        auto *button = Child<QPushButton>(window.wordListPage(), "Button16");
         picture = button->grab(button->rect().adjusted(4, 4, -4, -4)).toImage();
     } else if (control == u"table cell") {
         const QRect cell = table->visualRect(table->model()->index(1, 0));
@@ -131,7 +130,7 @@ void TestDarkTheme::textContrastsWithItsBackground()
                             header->height() - 2);
         picture = header->viewport()->grab(section).toImage();
     } else {
-        auto *letters = form.TabSheet4->findChild<QListWidget *>(u"ListBox2"_s);
+        auto *letters = Child<QListWidget>(window.letterPage(), "ListBox2");
         QVERIFY(letters->count() > 0);
         picture = letters->viewport()->grab(letters->visualItemRect(letters->item(0))).toImage();
     }

@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/letters/character_classes.h"
 #include "core/text/run_text.h"
 #include "core/text/text_file.h"
@@ -6,13 +6,13 @@
 #include "core/wordlist/results_table.h"
 #include "gui/kit/run_progress.h"
 #include "gui/letters/letter_frequency_page.h"
-#include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
 #include "gui/text/text_area.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/test_locale.h"
-#include "support/window.h"
+#include "support/window_with_files.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -50,15 +49,13 @@ private slots:
     void longSeekList();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
     void openText(const QString &path);
     void listAllWords(bool lengthFilter);
     QStringList rows() const;
 
-    QTemporaryDir *m_folder = nullptr;
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<WindowWithFiles> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 namespace {
@@ -85,9 +82,8 @@ void TestHostileInput::initTestCase()
 
 void TestHostileInput::init()
 {
-    m_folder = new QTemporaryDir;
-    QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<Window>();
+    m_window = std::make_unique<WindowWithFiles>();
+    QVERIFY(m_window->folder.isValid());
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
@@ -96,36 +92,27 @@ void TestHostileInput::init()
 void TestHostileInput::cleanup()
 {
     m_window.reset();
-    delete m_folder;
-}
-
-QString TestHostileInput::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_folder->filePath(name);
-    if (!WriteFileBytes(path, bytes))
-        qFatal("cannot write the test file");
-    return path;
 }
 
 void TestHostileInput::openText(const QString &path)
 {
     m_services->fileAnswers.append(path);
-    QTest::mouseClick(m_form->Button13, Qt::LeftButton);
+    QTest::mouseClick(m_window->openButton(), Qt::LeftButton);
 }
 
 // An "All words" run; without the length filter every word is listed.
 void TestHostileInput::listAllWords(bool lengthFilter)
 {
-    m_form->TabSheet3->CheckBox1->setChecked(lengthFilter);
-    m_form->TabSheet2->RadioButton1->setChecked(true);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    Child<QCheckBox>(m_window->allWordsPage(), "CheckBox1")->setChecked(lengthFilter);
+    Child<QRadioButton>(m_window->wordListPage(), "RadioButton1")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
 }
 
 // The data rows as "word|frequency", sorted.
 QStringList TestHostileInput::rows() const
 {
     QStringList rows;
-    const QStringList lines = ResultsLines(m_form->TabSheet2->results()->grid(), u"|");
+    const QStringList lines = ResultsLines(m_window->wordListPage()->results()->grid(), u"|");
     for (qsizetype row = 1; row < lines.size(); ++row) {
         const QStringList cells = lines[row].split(u'|');
         if (!cells[0].isEmpty())
@@ -140,23 +127,23 @@ void TestHostileInput::oneGiantWord()
     // Shown without a space to wrap at: laid out line by line in linear time, not by a search
     // of the whole rest of the word for every screen line.
     const QByteArray word(1'000'000, 'x');
-    openText(writeFile(u"giant.txt"_s, word));
-    QCOMPARE(TextAreaContent(*m_form->Memo1).size(), word.size() + 1);
+    openText(m_window->writeFile(u"giant.txt"_s, word));
+    QCOMPARE(TextAreaContent(*m_window->textArea()).size(), word.size() + 1);
 
     // Longer than any length filter takes: the table is emptied.
     listAllWords(true);
     QCOMPARE(rows(), QStringList());
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 1"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 1"_s);
 
     listAllWords(false);
     QCOMPARE(rows(), QStringList{QString::fromLatin1(word) + u"|1"_s});
-    QCOMPARE(m_form->TabSheet2->results()->grid().rows()[1][2], u"100.0000"_s);
+    QCOMPARE(m_window->wordListPage()->results()->grid().rows()[1][2], u"100.0000"_s);
 
     // The same word pasted into an emptied area.
-    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
+    QTest::mouseClick(m_window->clearTextButton(), Qt::LeftButton);
     m_services->clipboard = QString::fromLatin1(word);
-    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button11"_s), Qt::LeftButton);
-    QCOMPARE(TextAreaContent(*m_form->Memo1), QString::fromLatin1(word));
+    QTest::mouseClick(m_window->pasteButton(), Qt::LeftButton);
+    QCOMPARE(TextAreaContent(*m_window->textArea()), QString::fromLatin1(word));
     QVERIFY(m_services->errorBoxes.isEmpty());
     QVERIFY(m_services->messages.isEmpty());
 }
@@ -171,15 +158,16 @@ void TestHostileInput::floodOfOneLetterWords()
         bytes += i % 20 == 19 ? '\n' : ' ';
         words.append(QString(QLatin1Char(letter)));
     }
-    openText(writeFile(u"letters.txt"_s, bytes));
+    openText(m_window->writeFile(u"letters.txt"_s, bytes));
     listAllWords(false);
     QCOMPARE(rows(), ExpectedRows(words));
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 300000"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 300000"_s);
 
-    QTest::mouseClick(m_form->TabSheet4->Button20, Qt::LeftButton);
-    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
-    QCOMPARE(m_form->TabSheet4->ListBox2->item(0)->text(), u"a = 11539"_s);
-    QCOMPARE(m_form->TabSheet4->ListBox2->item(41)->text(),
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
+    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(0)->text(),
+             u"a = 11539"_s);
+    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(41)->text(),
              u"Spaces = 285000"_s); // one line end for every 20 words
 }
 
@@ -193,24 +181,24 @@ void TestHostileInput::cancelDuringAFlood()
         bytes += ' ';
         words.append(QString(QLatin1Char(letter)));
     }
-    openText(writeFile(u"letters.txt"_s, bytes));
+    openText(m_window->writeFile(u"letters.txt"_s, bytes));
     // Blocks of about 1000 words; Cancel is clicked once more than 123,456 words are counted.
-    m_form->setRunBlockBytes(2000);
+    m_window->wordListPage()->setRunBlockBytes(2000);
     RunProgress &progress = m_form->runProgress();
     progress.setTimeSlice(std::chrono::milliseconds(0));
     qint64 stoppedAt = 0;
     progress.setStepObserver([&](qint64 counted) {
         if (stoppedAt == 0 && counted > 2 * 123'456) {
             stoppedAt = counted;
-            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
         }
     });
     listAllWords(false);
     // The words of the text up to where the count stood when Cancel was clicked.
     QVERIFY(stoppedAt < bytes.size());
     QCOMPARE(rows(), ExpectedRows(words.first(stoppedAt / 2)));
-    QVERIFY(!m_form->Button7->isVisible());
-    QVERIFY(m_form->TabSheet2->Button5->isEnabled());
+    QVERIFY(!m_window->cancelButton()->isVisible());
+    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
 }
 
 void TestHostileInput::openedBytesReachTheWindowWhole_data()
@@ -245,30 +233,30 @@ void TestHostileInput::openedBytesReachTheWindowWhole()
     QFETCH(bool, cutAtNul);
     const QString expected = DecodeTextFile(bytes).text;
 
-    openText(writeFile(u"hostile.txt"_s, bytes));
+    openText(m_window->writeFile(u"hostile.txt"_s, bytes));
     QCOMPARE(m_services->messageTexts(),
              cutAtNul ? QStringList{u"invalid characters in text"_s} : QStringList());
-    const QString text = TextAreaContent(*m_form->Memo1);
+    const QString text = TextAreaContent(*m_window->textArea());
     QCOMPARE(text.size(), expected.size());
     QVERIFY(text == expected);
 
     listAllWords(false);
-    QCOMPARE(m_form->Panel1->text(),
+    QCOMPARE(m_window->status()->text(),
              u"space separated words: "_s + QString::number(SpaceSeparatedWordCount(expected)));
     QVERIFY(!rows().isEmpty());
-    QTest::mouseClick(m_form->TabSheet4->Button20, Qt::LeftButton);
-    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
     ClassSelection all;
     all.fill(true);
     QStringList lines;
-    for (int row = 0; row < m_form->TabSheet4->ListBox2->count(); ++row)
-        lines.append(m_form->TabSheet4->ListBox2->item(row)->text());
+    for (int row = 0; row < Child<QListWidget>(m_window->letterPage(), "ListBox2")->count(); ++row)
+        lines.append(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(row)->text());
     QCOMPARE(lines, LetterFrequencyLines(RunTextBytes(expected), all));
 
     // Saved again, the text is valid UTF-8 that reads back as it was.
-    const QString saved = m_folder->filePath(u"saved.txt"_s);
+    const QString saved = m_window->path(u"saved.txt"_s);
     m_services->fileAnswers.append(saved);
-    QTest::mouseClick(m_form->Button27, Qt::LeftButton);
+    QTest::mouseClick(m_window->saveTextButton(), Qt::LeftButton);
     const QByteArray savedBytes = FileBytes(saved);
     QVERIFY(QByteArrayView(savedBytes).isValidUtf8());
     // A text cut at a NUL gets its last line end when it is read again.
@@ -285,11 +273,11 @@ void TestHostileInput::longSeekList()
         list += entry.toUtf8() + "\r\n";
         entries.append(entry);
     }
-    const QString path = writeFile(u"long.seek"_s, list);
+    const QString path = m_window->writeFile(u"long.seek"_s, list);
     m_services->fileAnswers.append(path);
-    QTest::mouseClick(m_form->TabSheet1->Button1, Qt::LeftButton);
-    QCOMPARE(m_form->TabSheet1->ListBox1->count(), 100'000);
-    QCOMPARE(m_form->TabSheet1->seekItems(), entries);
+    QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button1"), Qt::LeftButton);
+    QCOMPARE(Child<QListWidget>(m_window->seekListPage(), "ListBox1")->count(), 100'000);
+    QCOMPARE(m_window->seekListPage()->seekItems(), entries);
 
     // A text with every tenth seek word, some twice, and words of no seek list.
     QString text;
@@ -303,9 +291,9 @@ void TestHostileInput::longSeekList()
             found.append(word);
         }
     }
-    m_form->Memo1->setPlainText(text);
-    m_form->TabSheet2->RadioButton2->setChecked(true);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    m_window->textArea()->setPlainText(text);
+    Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     QCOMPARE(rows(), ExpectedRows(found));
     QVERIFY(m_services->errorBoxes.isEmpty());
 }

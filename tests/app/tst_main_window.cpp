@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
-#include "gui/seeklist/all_words_configure_page.h"
+#include "app/main_window.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
 
@@ -52,7 +52,7 @@ private slots:
 private:
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestMainWindow::init()
@@ -133,16 +133,16 @@ void TestMainWindow::controlsStandWhereTheyBelong()
 
 void TestMainWindow::textAreaStartsWithItsLineAndFocus()
 {
-    QCOMPARE(m_form->Memo1->toPlainText(), u"Paste, open a file or write text here:"_s);
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
-    QCOMPARE(m_form->Panel1->text(), QString());
-    QCOMPARE(m_form->Edit2->text(), QString());
-    QVERIFY(!m_form->CancelRequested);
+    QCOMPARE(m_window->textArea()->toPlainText(), u"Paste, open a file or write text here:"_s);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
+    QCOMPARE(m_window->status()->text(), QString());
+    QCOMPARE(m_window->filePath()->text(), QString());
+    QVERIFY(!m_form->runProgress().cancelRequested());
 }
 
 void TestMainWindow::pagesInOrderWithWordListShown()
 {
-    QTabWidget *pages = m_form->PageControl1;
+    QTabWidget *pages = m_window->pages();
     const QStringList names{u"TabSheet3"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet1"_s};
     const QStringList captions{QString(), u"             Word List             "_s,
                                u"         Letter Frequency     "_s, QString()};
@@ -224,18 +224,18 @@ void TestMainWindow::controlsWithoutCaptionHaveAccessibleNames()
 void TestMainWindow::statusIsReadToScreenReaders()
 {
     m_form->setStatus(u"space separated words: 8"_s);
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 8"_s);
-    QCOMPARE(m_form->Panel1->accessibleDescription(), u"space separated words: 8"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 8"_s);
+    QCOMPARE(m_window->status()->accessibleDescription(), u"space separated words: 8"_s);
 }
 
 void TestMainWindow::allWordsSettingsStartAtTheirDefaults()
 {
-    const AllWordsConfigurePage *page = m_form->TabSheet3;
-    QVERIFY(page->CheckBox1->isChecked());
-    QVERIFY(!page->CheckBox2->isChecked());
-    QVERIFY(!page->CheckBox3->isChecked());
-    QVERIFY(page->CheckBox6->isChecked());
-    QCOMPARE(page->CheckBox3->text(),
+    const AllWordsConfigurePage *page = m_window->allWordsPage();
+    QVERIFY(Child<QCheckBox>(page, "CheckBox1")->isChecked());
+    QVERIFY(!Child<QCheckBox>(page, "CheckBox2")->isChecked());
+    QVERIFY(!Child<QCheckBox>(page, "CheckBox3")->isChecked());
+    QVERIFY(Child<QCheckBox>(page, "CheckBox6")->isChecked());
+    QCOMPARE(Child<QCheckBox>(page, "CheckBox3")->text(),
              u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s);
 
     const auto items = [](const QComboBox *box) {
@@ -250,13 +250,13 @@ void TestMainWindow::allWordsSettingsStartAtTheirDefaults()
             texts.append(QString::number(value));
         return texts;
     };
-    QCOMPARE(items(page->ComboBox1), numbers(1, 20));
-    QCOMPARE(items(page->ComboBox2), numbers(2, 50));
-    QCOMPARE(items(page->ComboBox3), numbers(1, 20));
-    QCOMPARE(page->ComboBox1->currentText(), u"2"_s);
-    QCOMPARE(page->ComboBox2->currentText(), u"50"_s);
-    QCOMPARE(page->ComboBox3->currentText(), u"2"_s);
-    QVERIFY(page->ComboBox1->isEditable());
+    QCOMPARE(items(Child<QComboBox>(page, "ComboBox1")), numbers(1, 20));
+    QCOMPARE(items(Child<QComboBox>(page, "ComboBox2")), numbers(2, 50));
+    QCOMPARE(items(Child<QComboBox>(page, "ComboBox3")), numbers(1, 20));
+    QCOMPARE(Child<QComboBox>(page, "ComboBox1")->currentText(), u"2"_s);
+    QCOMPARE(Child<QComboBox>(page, "ComboBox2")->currentText(), u"50"_s);
+    QCOMPARE(Child<QComboBox>(page, "ComboBox3")->currentText(), u"2"_s);
+    QVERIFY(Child<QComboBox>(page, "ComboBox1")->isEditable());
 
     const WordListOptions options = page->options();
     QVERIFY(options.lengthFilter);
@@ -268,15 +268,15 @@ void TestMainWindow::allWordsSettingsStartAtTheirDefaults()
 
 void TestMainWindow::cancelSetsTheFlagOnly()
 {
-    m_form->Button7Click();
-    QVERIFY(m_form->CancelRequested);
-    QVERIFY(!m_form->Button7->isVisible());
+    m_form->cancel();
+    QVERIFY(m_form->runProgress().cancelRequested());
+    QVERIFY(!m_window->cancelButton()->isVisible());
     QVERIFY(m_services->messages.isEmpty());
 }
 
 void TestMainWindow::exitQuitsWithoutQuestion()
 {
-    m_form->mainMenu().MenuItem11->trigger();
+    m_window->action("MenuItem11")->trigger();
     QCOMPARE(m_services->quitRequests, 1);
     QVERIFY(m_services->messages.isEmpty());
     QVERIFY(m_services->errorBoxes.isEmpty());
@@ -284,12 +284,12 @@ void TestMainWindow::exitQuitsWithoutQuestion()
 
 void TestMainWindow::switchingPagesChangesNothingElse()
 {
-    const QString text = m_form->Memo1->toPlainText();
+    const QString text = m_window->textArea()->toPlainText();
     for (int i : {0, 2, 3, 1})
-        m_form->PageControl1->setCurrentIndex(i);
-    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->TabSheet2);
-    QCOMPARE(m_form->Memo1->toPlainText(), text);
-    QVERIFY(m_form->TabSheet2->RadioButton1->isChecked());
+        m_window->pages()->setCurrentIndex(i);
+    QCOMPARE(m_window->pages()->currentWidget(), m_window->wordListPage());
+    QCOMPARE(m_window->textArea()->toPlainText(), text);
+    QVERIFY(Child<QRadioButton>(m_window->wordListPage(), "RadioButton1")->isChecked());
     QVERIFY(m_services->messages.isEmpty());
 }
 

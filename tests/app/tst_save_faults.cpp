@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
 #include "gui/kit/command_guard.h"
@@ -7,7 +7,7 @@
 #include "gui/text/text_area.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
-#include "support/window.h"
+#include "support/window_with_files.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -98,32 +97,30 @@ private:
     bool mountFullDisk(const QString &folder);
     void save(Writer writer);
 
-    QTemporaryDir *m_folder = nullptr;
     QString m_path; // the file the user chooses
     QString m_mounted;
     QString m_protectedFolder;
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<WindowWithFiles> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestSaveFaults::init()
 {
     m_path.clear();
-    m_folder = new QTemporaryDir;
-    QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<Window>();
+    m_window = std::make_unique<WindowWithFiles>();
+    QVERIFY(m_window->folder.isValid());
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
 
     // Something in every list the commands write.
-    m_form->Memo1->setPlainText(u"the cat the dog the cat\ncaf\u00e9"_s);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
-    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
+    m_window->textArea()->setPlainText(u"the cat the dog the cat\ncaf\u00e9"_s);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
     for (const QString &entry : {u"cat"_s, u" Dog "_s}) {
-        m_form->TabSheet1->Edit1->setText(entry);
-        QTest::mouseClick(m_form->TabSheet1->Button3, Qt::LeftButton);
+        Child<QLineEdit>(m_window->seekListPage(), "Edit1")->setText(entry);
+        QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button3"), Qt::LeftButton);
     }
     QVERIFY(m_services->errorBoxes.isEmpty() && m_services->messages.isEmpty());
 }
@@ -138,20 +135,19 @@ void TestSaveFaults::cleanup()
     if (!m_mounted.isEmpty())
         QProcess::execute(u"umount"_s, {m_mounted});
     m_mounted.clear();
-    delete m_folder;
 }
 
 WindowState TestSaveFaults::state() const
 {
-    return {TextAreaContent(*m_form->Memo1),
-            m_form->Edit2->text(),
-            m_form->Edit2->isVisible(),
-            m_form->Panel1->text(),
-            Items(*m_form->TabSheet1->ListBox1),
-            m_form->TabSheet1->Edit3->text(),
-            Items(*m_form->TabSheet4->ListBox2),
-            ResultsLines(m_form->TabSheet2->results()->grid(), u"|"),
-            m_form->PageControl1->currentWidget()};
+    return {TextAreaContent(*m_window->textArea()),
+            m_window->filePath()->text(),
+            m_window->filePath()->isVisible(),
+            m_window->status()->text(),
+            Items(*Child<QListWidget>(m_window->seekListPage(), "ListBox1")),
+            Child<QLineEdit>(m_window->seekListPage(), "Edit3")->text(),
+            Items(*Child<QListWidget>(m_window->letterPage(), "ListBox2")),
+            ResultsLines(m_window->wordListPage()->results()->grid(), u"|"),
+            m_window->pages()->currentWidget()};
 }
 
 // A full file system of its own: a small tmpfs, filled up to the last block.
@@ -180,31 +176,31 @@ void TestSaveFaults::prepare(Fault fault, const QString &extension)
     const QString old = u"old"_s + extension;
     switch (fault) {
     case Fault::WriteProtectedFile:
-        m_path = m_folder->filePath(old);
+        m_path = m_window->path(old);
         QVERIFY(WriteFileBytes(m_path, "old content\r\n"));
         QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup));
         break;
     case Fault::WriteProtectedFolder:
         if (RunAsRoot())
             QSKIP("root writes into a write-protected folder: run as another user to test it");
-        m_protectedFolder = m_folder->filePath(u"protected"_s);
+        m_protectedFolder = m_window->path(u"protected"_s);
         m_path = m_protectedFolder + u'/' + old;
         QVERIFY(QDir().mkdir(m_protectedFolder));
         QVERIFY(WriteFileBytes(m_path, "old content\r\n"));
         QVERIFY(QFile::setPermissions(m_protectedFolder, QFile::ReadOwner | QFile::ExeOwner));
         break;
     case Fault::FolderMissing:
-        m_path = m_folder->filePath(u"missing/new"_s + extension);
+        m_path = m_window->path(u"missing/new"_s + extension);
         break;
     case Fault::DiskFull:
-        if (!mountFullDisk(m_folder->filePath(u"disk"_s)))
+        if (!mountFullDisk(m_window->path(u"disk"_s)))
             QSKIP("a full disk needs root and a tmpfs mount: run as root to test it");
         m_path = m_mounted + u'/' + old;
         QVERIFY(QFile::rename(m_mounted + u"/old"_s, m_path));
         break;
     case Fault::NameTooLong:
         // Longer than any file system takes: refused whole, never written under a shorter name.
-        m_path = m_folder->filePath(QString(300, u'n') + extension);
+        m_path = m_window->path(QString(300, u'n') + extension);
         break;
     }
 }
@@ -213,20 +209,20 @@ void TestSaveFaults::save(Writer writer)
 {
     switch (writer) {
     case Writer::Text:
-        QTest::mouseClick(m_form->Button27, Qt::LeftButton);
+        QTest::mouseClick(m_window->saveTextButton(), Qt::LeftButton);
         break;
     case Writer::SeekList:
-        QTest::mouseClick(m_form->TabSheet1->Button9, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button9"), Qt::LeftButton);
         break;
     case Writer::LetterList:
-        QTest::mouseClick(m_form->TabSheet4->Button22, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button22"), Qt::LeftButton);
         break;
     case Writer::ResultsTxt:
-        QTest::mouseClick(m_form->TabSheet2->findChild<QPushButton *>(u"Button4"_s),
+        QTest::mouseClick(m_window->wordListPage()->findChild<QPushButton *>(u"Button4"_s),
                           Qt::LeftButton);
         break;
     case Writer::ResultsCsv:
-        QTest::mouseClick(m_form->TabSheet2->findChild<QPushButton *>(u"BitBtn1"_s),
+        QTest::mouseClick(m_window->wordListPage()->findChild<QPushButton *>(u"BitBtn1"_s),
                           Qt::LeftButton);
         break;
     }
@@ -286,7 +282,7 @@ void TestSaveFaults::failedSaveChangesNothing()
     if (QTest::currentTestFailed() || m_path.isEmpty())
         return;
     const QString path = m_path;
-    const QStringList files = FilesUnder(m_folder->path());
+    const QStringList files = FilesUnder(m_window->folder.path());
     const WindowState before = state();
 
     m_services->fileAnswers = {path};
@@ -295,7 +291,7 @@ void TestSaveFaults::failedSaveChangesNothing()
     const QString errorText = error.contains(u"%1"_s) ? error.arg(path) : error;
     QCOMPARE(m_services->errorBoxes, QStringList{ErrorBoxText(errorText)});
     QCOMPARE(m_services->messageTexts(), QStringList());
-    QCOMPARE(FilesUnder(m_folder->path()), files);
+    QCOMPARE(FilesUnder(m_window->folder.path()), files);
     QVERIFY(state() == before);
 }
 

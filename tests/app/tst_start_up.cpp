@@ -1,5 +1,5 @@
+#include "app/main_window.h"
 #include "app/start_up.h"
-#include "app/tform1.h"
 #include "gui/kit/command_guard.h"
 #include "gui/text/text_area.h"
 #include "support/file_bytes.h"
@@ -67,12 +67,12 @@ void TestStartUp::namedFileOpensOnceTheWindowShows()
 {
     const QString path = m_folder.filePath(u"book.txt"_s);
     QVERIFY(WriteFileBytes(path, "caf\xC3\xA9 au lait"_ba));
-    TForm1 &form = m_window->form;
+    MainWindow &form = m_window->form;
     ShowMainWindow(form, m_window->services, {u"quenby"_s, path});
     QVERIFY(form.isVisible());
-    QCOMPARE(form.Edit2->text(), QString()); // not before the event loop runs
-    QTRY_COMPARE(form.Edit2->text(), path);
-    QCOMPARE(TextAreaContent(*form.Memo1), u"café au lait\n"_s);
+    QCOMPARE(m_window->filePath()->text(), QString()); // not before the event loop runs
+    QTRY_COMPARE(m_window->filePath()->text(), path);
+    QCOMPARE(TextAreaContent(*m_window->textArea()), u"café au lait\n"_s);
     QVERIFY(m_window->services.messages.isEmpty());
     QVERIFY(m_window->services.fileDialogs.isEmpty());
 }
@@ -80,13 +80,13 @@ void TestStartUp::namedFileOpensOnceTheWindowShows()
 void TestStartUp::missingFileGivesTheErrorBoxOverTheWindow()
 {
     const QString path = m_folder.filePath(u"missing.txt"_s);
-    TForm1 &form = m_window->form;
+    MainWindow &form = m_window->form;
     ShowMainWindow(form, m_window->services, {u"quenby"_s, path});
     QTRY_COMPARE(m_window->services.errorBoxes,
                  QStringList{ErrorBoxText(u"Unable to open file \""_s + path + u'"')});
     QVERIFY(form.isVisible());
-    QCOMPARE(TextAreaContent(*form.Memo1), u"Paste, open a file or write text here:"_s);
-    QVERIFY(form.Edit2->isHidden());
+    QCOMPARE(TextAreaContent(*m_window->textArea()), u"Paste, open a file or write text here:"_s);
+    QVERIFY(m_window->filePath()->isHidden());
 }
 
 QTEST_MAIN(TestStartUp)

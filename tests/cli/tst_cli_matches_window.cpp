@@ -1,11 +1,11 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "cli_process.h"
 #include "core/seeklist/seek_file.h"
 #include "documents/document_packages.h"
 #include "gui/letters/letter_frequency_page.h"
-#include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
-#include "gui/text/tform5.h"
+#include "gui/text/replace_dialog.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/test_locale.h"
@@ -49,7 +49,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestCliMatchesWindow::init()
@@ -77,7 +77,7 @@ QString TestCliMatchesWindow::writeInput(const QByteArray &bytes)
 void TestCliMatchesWindow::openInWindow(const QString &path)
 {
     m_services->fileAnswers = {path};
-    click(m_form->Button13);
+    click(m_window->openButton());
 }
 
 QByteArray TestCliMatchesWindow::saveFromWindow(QPushButton *button, const QString &name)
@@ -187,31 +187,31 @@ void TestCliMatchesWindow::wordListMatches()
     QLocale::setDefault(QLocale(locale));
     const QString input = writeInput(bytes);
     openInWindow(input);
-    AllWordsConfigurePage *page = m_form->TabSheet3;
-    page->ComboBox1->setCurrentText(minimum);
-    page->ComboBox2->setCurrentText(maximum);
-    page->CheckBox1->setChecked(lengthFilter);
+    AllWordsConfigurePage *page = m_window->allWordsPage();
+    Child<QComboBox>(page, "ComboBox1")->setCurrentText(minimum);
+    Child<QComboBox>(page, "ComboBox2")->setCurrentText(maximum);
+    Child<QCheckBox>(page, "CheckBox1")->setChecked(lengthFilter);
     if (!exact.isEmpty()) {
-        page->ComboBox3->setCurrentText(exact);
-        page->CheckBox2->setChecked(true);
+        Child<QComboBox>(page, "ComboBox3")->setCurrentText(exact);
+        Child<QCheckBox>(page, "CheckBox2")->setChecked(true);
     }
-    page->CheckBox3->setChecked(vowels);
-    page->CheckBox6->setChecked(ignoreNumbers);
+    Child<QCheckBox>(page, "CheckBox3")->setChecked(vowels);
+    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
     QStringList common{u"words"_s, input, u"--locale"_s, locale};
     if (!seek.isEmpty()) {
-        m_form->TabSheet1->ListBox1->addItems(seek);
-        m_form->TabSheet2->RadioButton2->setChecked(true);
+        Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(seek);
+        Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
         const QString seekFile = m_dir.filePath(u"list.seek"_s);
         WriteSeekFile(seekFile, seek);
         common << u"--seek"_s << seekFile;
     }
-    click(m_form->TabSheet2->Button5);
+    click(Child<QPushButton>(m_window->wordListPage(), "Button5"));
     QVERIFY(m_services->errorBoxes.isEmpty());
 
-    WordListPage *results = m_form->TabSheet2;
-    const QByteArray txt = saveFromWindow(results->Button4, u"results.txt"_s);
-    const QByteArray csv = saveFromWindow(results->BitBtn1, u"results.csv"_s);
-    click(results->Button19);
+    WordListPage *results = m_window->wordListPage();
+    const QByteArray txt = saveFromWindow(Child<QPushButton>(results, "Button4"), u"results.txt"_s);
+    const QByteArray csv = saveFromWindow(Child<QPushButton>(results, "BitBtn1"), u"results.csv"_s);
+    click(Child<QPushButton>(results, "Button19"));
     const QByteArray copied = m_services->clipboard.value_or(QString()).toUtf8();
 
     for (const auto &[format, expected] :
@@ -238,10 +238,8 @@ void TestCliMatchesWindow::letterLinesMatch_data()
                                                  u"CheckBox7"_s}
                                   << QStringList{u"--classes"_s,
                                                  u"digits,%,spaces,?,letters,comma,at"_s};
-    QStringList all;
-    for (const char *name : ClassBoxNames)
-        all.append(QLatin1StringView(name));
-    QTest::newRow("all, ANSI") << "\xC0\xE0\xE7\xF5\xFD\xDD\xF1 text"_ba << all
+    // Every class box: an empty list stands for all of them.
+    QTest::newRow("all, ANSI") << "\xC0\xE0\xE7\xF5\xFD\xDD\xF1 text"_ba << QStringList()
                                << QStringList{u"--all"_s};
 }
 
@@ -253,13 +251,11 @@ void TestCliMatchesWindow::letterLinesMatch()
 
     const QString input = writeInput(bytes);
     openInWindow(input);
-    LetterFrequencyPage *page = m_form->TabSheet4;
-    for (const char *name : ClassBoxNames) {
-        page->findChild<QCheckBox *>(QLatin1StringView(name))
-            ->setChecked(boxes.contains(QLatin1StringView(name)));
-    }
-    click(page->Button14);
-    const QByteArray saved = saveFromWindow(page->Button22, u"letters.txt"_s);
+    LetterFrequencyPage *page = m_window->letterPage();
+    for (QCheckBox *box : page->findChildren<QCheckBox *>())
+        box->setChecked(boxes.isEmpty() || boxes.contains(box->objectName()));
+    click(Child<QPushButton>(page, "Button14"));
+    const QByteArray saved = saveFromWindow(Child<QPushButton>(page, "Button22"), u"letters.txt"_s);
 
     const CliRun run = RunCli(QStringList{u"letters"_s, input} + options);
     QCOMPARE(run.err, QByteArray());
@@ -294,10 +290,10 @@ void TestCliMatchesWindow::replacedTextMatches()
 
     const QString input = writeInput(bytes);
     openInWindow(input);
-    m_form->Form5->showWord(word);
-    m_form->Form5->Edit1->setText(replacement);
-    click(m_form->Form5->Button1);
-    const QByteArray saved = saveFromWindow(m_form->Button27, u"replaced.txt"_s);
+    m_window->replaceDialog()->showWord(word);
+    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(replacement);
+    click(Child<QPushButton>(m_window->replaceDialog(), "Button1"));
+    const QByteArray saved = saveFromWindow(m_window->saveTextButton(), u"replaced.txt"_s);
 
     const CliRun run = RunCli({u"replace"_s, word, replacement, input});
     QCOMPARE(run.err, QByteArray());

@@ -1,6 +1,7 @@
 #include "core/documents/opened_file.h"
 #include "core/documents/readers.h"
 #include "documents/document_packages.h"
+#include "documents/plain_text_rows.h"
 
 #include <QTest>
 
@@ -90,18 +91,7 @@ QByteArray Table(const QList<QList<QByteArray>> &rows)
 
 void TestDocxText::plainTextComesBackUnchanged_data()
 {
-    QTest::addColumn<QString>("plain");
-
-    QTest::newRow("prose") << u"The quick brown fox jumps over the lazy dog.\n"
-                              u"It's 12 o'clock: déjà vu, naïve café, 東京, 😀!\n"_s;
-    QTest::newRow("spaces, tabs and blank lines")
-        << u"  two leading spaces, three   inside, two trailing  \n"
-           u"\n"
-           u"\tTabbed\tcolumns\t\there\t\n"
-           u"\n"
-           u"\n"
-           u"last line without an end"_s;
-    QTest::newRow("markup characters") << u"<p> & \"quoted\" 'single' a<b>c &amp;\n"_s;
+    AddPlainTextRows();
 }
 
 void TestDocxText::plainTextComesBackUnchanged()

@@ -5,7 +5,9 @@
 
 using namespace Qt::StringLiterals;
 
-// The lines of the letter frequency list for a text and a set of ticked boxes.
+Q_DECLARE_METATYPE(ClassSelection)
+
+// The lines of the letter frequency list for a text and a selection of character groups.
 class TestCharacterClasses : public QObject
 {
     Q_OBJECT
@@ -17,20 +19,21 @@ private slots:
 
 namespace {
 
-ClassSelection Ticked(const QStringList &boxNames)
+using enum CharacterGroup;
+
+ClassSelection Groups(std::initializer_list<CharacterGroup> groups)
 {
-    ClassSelection ticked{};
-    for (int box = 0; box < ClassBoxCount; ++box)
-        ticked[box] = boxNames.contains(QLatin1StringView(ClassBoxNames[box]));
-    return ticked;
+    ClassSelection selection{};
+    for (const CharacterGroup group : groups)
+        Select(selection, group);
+    return selection;
 }
 
-QStringList AllBoxes()
+ClassSelection AllGroups()
 {
-    QStringList names;
-    for (const char *name : ClassBoxNames)
-        names.append(QLatin1StringView(name));
-    return names;
+    ClassSelection all;
+    all.fill(true);
+    return all;
 }
 
 // The 26 letter lines, 0 except where a count is given.
@@ -66,22 +69,20 @@ QString Latin1Text()
 void TestCharacterClasses::lines_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<ClassSelection>("groups");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList letters{u"CheckBox4"_s};
+    const ClassSelection letters = Groups({Letters});
 
     QTest::newRow("worked example")
-        << u"Ça va, Ana? 100%"_s
-        << QStringList{u"CheckBox22"_s, u"CheckBox13"_s, u"CheckBox12"_s, u"CheckBox5"_s,
-                       u"CheckBox4"_s}
+        << u"Ça va, Ana? 100%"_s << Groups({Question, Spaces, Percent, Digits, Letters})
         << LetterLines({{'a', 4}, {'c', 1}, {'n', 1}, {'v', 1}}) + DigitLines({{'0', 2}, {'1', 1}})
             + QStringList{u"% = 1"_s, u"Spaces = 3"_s, u"? = 1"_s};
 
-    // Every box ticked over all of Latin-1: each label in table order, the letters counted in
+    // Every group selected over all of Latin-1: each label in table order, the letters counted in
     // both cases, the accented letters that count in rows a, c, n and y and no other.
     QTest::newRow("all boxes over Latin-1")
-        << Latin1Text() << AllBoxes()
+        << Latin1Text() << AllGroups()
         << LetterLines({{'a', 14}, {'b', 2}, {'c', 4}, {'d', 2}, {'e', 2}, {'f', 2}, {'g', 2},
                         {'h', 2},  {'i', 2}, {'j', 2}, {'k', 2}, {'l', 2}, {'m', 2}, {'n', 3},
                         {'o', 2},  {'p', 2}, {'q', 2}, {'r', 2}, {'s', 2}, {'t', 2}, {'u', 2},
@@ -103,9 +104,9 @@ void TestCharacterClasses::lines_data()
                           u"[] = 2"_s, u"{} = 2"_s,  u"_ = 1"_s, u"~ = 1"_s, u"\" = 1"_s,
                           u"; = 1"_s,  u"| = 1"_s,   u"= = 1"_s};
 
-    QTest::newRow("empty text") << QString() << QStringList{u"CheckBox4"_s, u"CheckBox35"_s}
+    QTest::newRow("empty text") << QString() << Groups({Letters, Equals})
                                 << LetterLines() + QStringList{u"= = 0"_s};
-    QTest::newRow("no box ticked") << u"abc"_s << QStringList() << QStringList();
+    QTest::newRow("no box ticked") << u"abc"_s << ClassSelection{} << QStringList();
     QTest::newRow("both cases") << u"Aa"_s << letters << LetterLines({{'a', 2}});
     QTest::newRow("accented a") << u"àÀ"_s << letters << LetterLines({{'a', 2}});
     QTest::newRow("e acute counts nowhere") << u"é"_s << letters << LetterLines();
@@ -120,26 +121,24 @@ void TestCharacterClasses::lines_data()
         << (QString(QChar(0)) + QChar(0xD800) + u'a') << letters << LetterLines({{'a', 1}});
 
     QTest::newRow("space only, not tab or line break")
-        << u"\t\n\u00A0"_s << QStringList{u"CheckBox13"_s} << QStringList{u"Spaces = 0"_s};
-    QTest::newRow("three spaces") << u"   "_s << QStringList{u"CheckBox13"_s}
-                                  << QStringList{u"Spaces = 3"_s};
+        << u"\t\n\u00A0"_s << Groups({Spaces}) << QStringList{u"Spaces = 0"_s};
+    QTest::newRow("three spaces") << u"   "_s << Groups({Spaces}) << QStringList{u"Spaces = 3"_s};
     QTest::newRow("grouped rows") << u"(x) a/b\\c [1] if a<b>c {}"_s
-                                  << QStringList{u"CheckBox14"_s, u"CheckBox20"_s, u"CheckBox23"_s,
-                                                 u"CheckBox24"_s, u"CheckBox25"_s}
+                                  << Groups({Parentheses, Slashes, AngleBrackets, SquareBrackets,
+                                             Braces})
                                   << QStringList{u"() = 2"_s, u"/\\ = 2"_s, u"<> = 2"_s,
                                                  u"[] = 2"_s, u"{} = 2"_s};
     QTest::newRow("plus and asterisk")
-        << u"1+2*3"_s << QStringList{u"CheckBox15"_s, u"CheckBox16"_s}
-        << QStringList{u"* = 1"_s, u"+ = 1"_s};
+        << u"1+2*3"_s << Groups({Asterisk, Plus}) << QStringList{u"* = 1"_s, u"+ = 1"_s};
 }
 
 void TestCharacterClasses::lines()
 {
     QFETCH(QString, text);
-    QFETCH(QStringList, boxes);
+    QFETCH(ClassSelection, groups);
     QFETCH(QStringList, expected);
 
-    QCOMPARE(LetterFrequencyLines(RunTextBytes(text), Ticked(boxes)), expected);
+    QCOMPARE(LetterFrequencyLines(RunTextBytes(text), groups), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterClasses)

@@ -1,5 +1,5 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
@@ -43,19 +43,21 @@ private slots:
     void failedSaveShowsTheErrorOnly();
 
 private:
-    LetterFrequencyPage *page() const { return m_form->TabSheet4; }
+    LetterFrequencyPage *page() const { return m_window->letterPage(); }
     QCheckBox *box(const char *name) const
     {
         return page()->findChild<QCheckBox *>(QLatin1StringView(name));
     }
+    // The class check boxes: every check box of the page.
+    QList<QCheckBox *> classBoxes() const { return page()->findChildren<QCheckBox *>(); }
     QStringList lines() const;
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void count() { click(page()->Button14); }
+    void count() { click(Child<QPushButton>(page(), "Button14")); }
     void countPunctuation();
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestLetterFrequencyPage::init()
@@ -64,7 +66,7 @@ void TestLetterFrequencyPage::init()
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
-    m_form->PageControl1->setCurrentWidget(page());
+    m_window->pages()->setCurrentWidget(page());
 }
 
 void TestLetterFrequencyPage::cleanup()
@@ -75,16 +77,16 @@ void TestLetterFrequencyPage::cleanup()
 QStringList TestLetterFrequencyPage::lines() const
 {
     QStringList texts;
-    for (int i = 0; i < page()->ListBox2->count(); ++i)
-        texts.append(page()->ListBox2->item(i)->text());
+    for (int i = 0; i < Child<QListWidget>(page(), "ListBox2")->count(); ++i)
+        texts.append(Child<QListWidget>(page(), "ListBox2")->item(i)->text());
     return texts;
 }
 
 void TestLetterFrequencyPage::initialCountReadsThePromptWithLettersOnly()
 {
-    QVERIFY(box("CheckBox4")->isChecked());
-    for (const char *name : ClassBoxNames)
-        QCOMPARE(box(name)->isChecked(), std::string_view(name) == "CheckBox4");
+    QCOMPARE(classBoxes().size(), 26);
+    for (QCheckBox *classBox : classBoxes())
+        QCOMPARE(classBox->isChecked(), classBox == box("CheckBox4"));
 
     // The text area's prompt is ordinary text.
     count();
@@ -98,7 +100,7 @@ void TestLetterFrequencyPage::initialCountReadsThePromptWithLettersOnly()
 
 void TestLetterFrequencyPage::selectAllThenCountGivesEveryRow()
 {
-    click(page()->Button20);
+    click(Child<QPushButton>(page(), "Button20"));
     count();
     const QStringList counted = lines();
     QCOMPARE(counted.size(), 60);
@@ -111,7 +113,7 @@ void TestLetterFrequencyPage::unselectAllThenCountEmptiesTheList()
 {
     count();
     QVERIFY(!lines().isEmpty());
-    click(page()->Button21);
+    click(Child<QPushButton>(page(), "Button21"));
     count();
     QVERIFY(lines().isEmpty());
 }
@@ -120,20 +122,20 @@ void TestLetterFrequencyPage::selectionButtonsRunNoCount()
 {
     count();
     const QStringList before = lines();
-    click(page()->Button20);
-    for (const char *name : ClassBoxNames)
-        QVERIFY(box(name)->isChecked());
+    click(Child<QPushButton>(page(), "Button20"));
+    for (QCheckBox *classBox : classBoxes())
+        QVERIFY(classBox->isChecked());
     QCOMPARE(lines(), before);
-    click(page()->Button21);
-    for (const char *name : ClassBoxNames)
-        QVERIFY(!box(name)->isChecked());
+    click(Child<QPushButton>(page(), "Button21"));
+    for (QCheckBox *classBox : classBoxes())
+        QVERIFY(!classBox->isChecked());
     QCOMPARE(lines(), before);
 }
 
 void TestLetterFrequencyPage::linesFollowTheTableNotTheTickingOrder()
 {
-    m_form->Memo1->setPlainText(u"Why?"_s);
-    click(page()->Button21);
+    m_window->textArea()->setPlainText(u"Why?"_s);
+    click(Child<QPushButton>(page(), "Button21"));
     QTest::mouseClick(box("CheckBox22"), Qt::LeftButton);
     QTest::mouseClick(box("CheckBox4"), Qt::LeftButton);
     count();
@@ -146,13 +148,13 @@ void TestLetterFrequencyPage::linesFollowTheTableNotTheTickingOrder()
 
 void TestLetterFrequencyPage::countReplacesTheLinesAndKeepsThemAfterEdits()
 {
-    m_form->Memo1->setPlainText(u"aa"_s);
+    m_window->textArea()->setPlainText(u"aa"_s);
     count();
     count();
     QCOMPARE(lines().size(), 26);
     QCOMPARE(lines().first(), u"a = 2"_s);
 
-    m_form->Memo1->setPlainText(u"bbb"_s);
+    m_window->textArea()->setPlainText(u"bbb"_s);
     QTest::mouseClick(box("CheckBox13"), Qt::LeftButton);
     QCOMPARE(lines().first(), u"a = 2"_s);
     QCOMPARE(lines().size(), 26);
@@ -168,13 +170,13 @@ void TestLetterFrequencyPage::clearEmptiesTheList_data()
 void TestLetterFrequencyPage::clearEmptiesTheList()
 {
     QFETCH(bool, fromMenu);
-    click(page()->Button20);
+    click(Child<QPushButton>(page(), "Button20"));
     count();
     if (fromMenu) {
-        m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
-        m_form->mainMenu().MenuItem21->trigger();
+        m_window->pages()->setCurrentWidget(m_window->wordListPage());
+        m_window->action("MenuItem21")->trigger();
     } else {
-        click(page()->Button23);
+        click(Child<QPushButton>(page(), "Button23"));
     }
     QVERIFY(lines().isEmpty());
     QVERIFY(box("CheckBox35")->isChecked());
@@ -184,8 +186,8 @@ void TestLetterFrequencyPage::clearEmptiesTheList()
 // Three lines: "% = 1", "Spaces = 2", "? = 1".
 void TestLetterFrequencyPage::countPunctuation()
 {
-    m_form->Memo1->setPlainText(u"Why? 100% sure"_s);
-    click(page()->Button21);
+    m_window->textArea()->setPlainText(u"Why? 100% sure"_s);
+    click(Child<QPushButton>(page(), "Button21"));
     for (const char *name : {"CheckBox12", "CheckBox13", "CheckBox22"})
         box(name)->setChecked(true);
     count();
@@ -211,7 +213,7 @@ void TestLetterFrequencyPage::saveWritesTheLines()
 
     countPunctuation();
     if (empty)
-        click(page()->Button23);
+        click(Child<QPushButton>(page(), "Button23"));
     QTemporaryDir folder;
     const QString path = folder.filePath(u"letters.txt"_s);
     {
@@ -223,10 +225,10 @@ void TestLetterFrequencyPage::saveWritesTheLines()
     m_services->fileAnswers = {path};
 
     if (fromMenu) {
-        m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
-        m_form->mainMenu().MenuItem20->trigger();
+        m_window->pages()->setCurrentWidget(m_window->wordListPage());
+        m_window->action("MenuItem20")->trigger();
     } else {
-        click(page()->Button22);
+        click(Child<QPushButton>(page(), "Button22"));
     }
 
     QCOMPARE(m_services->fileDialogs.size(), 1);
@@ -242,7 +244,7 @@ void TestLetterFrequencyPage::cancelledSaveWritesNothing()
 {
     countPunctuation();
     QTemporaryDir folder;
-    click(page()->Button22);
+    click(Child<QPushButton>(page(), "Button22"));
     QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
     QVERIFY(QDir(folder.path()).isEmpty());
     QCOMPARE(lines().size(), 3);
@@ -254,7 +256,7 @@ void TestLetterFrequencyPage::failedSaveShowsTheErrorOnly()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"missing/letters.txt"_s);
     m_services->fileAnswers = {path};
-    click(page()->Button22);
+    click(Child<QPushButton>(page(), "Button22"));
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY(
         m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path + u"\"."_s));

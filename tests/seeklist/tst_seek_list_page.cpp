@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/web/product_site.h"
 #include "core/wordlist/results_table.h"
 #include "gui/kit/command_guard.h"
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
     SeekListPage *m_page = nullptr;
 };
 
@@ -77,9 +77,9 @@ void TestSeekListPage::init()
     m_window = std::make_unique<Window>();
     m_services = &m_window->services;
     m_form = &m_window->form;
-    m_page = m_form->TabSheet1;
+    m_page = m_window->seekListPage();
     QVERIFY(m_window->exposed);
-    m_form->PageControl1->setCurrentWidget(m_page);
+    m_window->pages()->setCurrentWidget(m_page);
 }
 
 void TestSeekListPage::cleanup()
@@ -89,14 +89,14 @@ void TestSeekListPage::cleanup()
 
 void TestSeekListPage::add(const QString &text)
 {
-    QTest::keyClicks(m_page->Edit1, text);
-    click(m_page->Button3);
+    QTest::keyClicks(Child<QLineEdit>(m_page, "Edit1"), text);
+    click(Child<QPushButton>(m_page, "Button3"));
 }
 
 void TestSeekListPage::open(const QString &file)
 {
     m_services->fileAnswers.append(file);
-    click(m_page->Button1);
+    click(Child<QPushButton>(m_page, "Button1"));
 }
 
 void TestSeekListPage::layout_data()
@@ -152,18 +152,18 @@ void TestSeekListPage::addKeepsTheTextExactly()
     add(u" Apple "_s);
     add(u"apple"_s);
     QCOMPARE(entries(), (QStringList{u"apple"_s, QString(), u" Apple "_s, u"apple"_s}));
-    QCOMPARE(m_page->Edit1->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), m_page->Edit1);
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit1")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_page, "Edit1"));
 }
 
 void TestSeekListPage::removeSelectedDeletesThatEntry()
 {
-    m_page->ListBox1->addItems({u"a"_s, u"b"_s, u"c"_s});
-    QListWidget *list = m_page->ListBox1;
+    Child<QListWidget>(m_page, "ListBox1")->addItems({u"a"_s, u"b"_s, u"c"_s});
+    QListWidget *list = Child<QListWidget>(m_page, "ListBox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
     QCOMPARE(list->selectedItems().size(), 1);
-    click(m_page->Button8);
+    click(Child<QPushButton>(m_page, "Button8"));
     QCOMPARE(entries(), (QStringList{u"a"_s, u"c"_s}));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(QApplication::focusWidget(), list);
@@ -180,31 +180,31 @@ void TestSeekListPage::removeWithoutSelectionWarns_data()
 void TestSeekListPage::removeWithoutSelectionWarns()
 {
     QFETCH(bool, removeAllFirst);
-    m_page->ListBox1->addItems({u"a"_s, u"b"_s});
-    m_page->ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    Child<QListWidget>(m_page, "ListBox1")->addItems({u"a"_s, u"b"_s});
+    Child<QListWidget>(m_page, "ListBox1")->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     if (removeAllFirst)
-        click(m_page->Button10);
+        click(Child<QPushButton>(m_page, "Button10"));
     const QStringList before = entries();
 
-    click(m_page->Button8);
+    click(Child<QPushButton>(m_page, "Button8"));
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->messages[0].title, u"Warning"_s);
     QCOMPARE(m_services->messages[0].text, u"Please select"_s);
     QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
     QCOMPARE(entries(), before);
-    QCOMPARE(QApplication::focusWidget(), m_page->ListBox1);
+    QCOMPARE(QApplication::focusWidget(), Child<QListWidget>(m_page, "ListBox1"));
 }
 
 void TestSeekListPage::removeAllEmptiesListAndFileName()
 {
     QVERIFY(WriteFileBytes(path(u"a.seek"_s), "a\r\nb\r\n"));
     open(path(u"a.seek"_s));
-    QCOMPARE(m_page->Edit3->text(), path(u"a.seek"_s));
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"a.seek"_s));
 
-    click(m_page->Button10);
+    click(Child<QPushButton>(m_page, "Button10"));
     QVERIFY(entries().isEmpty());
-    QCOMPARE(m_page->Edit3->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), m_page->Edit1);
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_page, "Edit1"));
 }
 
 void TestSeekListPage::openReplacesTheList()
@@ -215,12 +215,12 @@ void TestSeekListPage::openReplacesTheList()
 
     open(path(u"first.seek"_s));
     QCOMPARE(entries(), (QStringList{u"a"_s, QString(), u"b"_s}));
-    QCOMPARE(m_page->Edit3->text(), path(u"first.seek"_s));
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"first.seek"_s));
 
     // Typed without its extension; the list is replaced, not appended to.
     open(path(u"second"_s));
     QCOMPARE(entries(), QStringList{u"c"_s});
-    QCOMPARE(m_page->Edit3->text(), path(u"second.seek"_s));
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"second.seek"_s));
 
     QCOMPARE(m_services->fileDialogs.size(), 2);
     const FileDialogRequest &request = m_services->fileDialogs[0];
@@ -250,11 +250,11 @@ void TestSeekListPage::openFailureKeepsTheList()
 
     const QString missing = path(u"missing.seek"_s);
     if (cancel)
-        click(m_page->Button1);
+        click(Child<QPushButton>(m_page, "Button1"));
     else
         open(missing);
     QCOMPARE(entries(), QStringList{u"a"_s});
-    QCOMPARE(m_page->Edit3->text(), path(u"list.seek"_s));
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"list.seek"_s));
     QCOMPARE(m_services->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_services->errorBoxes,
              error.isEmpty() ? QStringList() : QStringList{ErrorBoxText(error.arg(missing))});
@@ -264,25 +264,25 @@ void TestSeekListPage::saveWritesTheList()
 {
     add(u"a"_s);
     add(QString());
-    m_page->Edit1->setText(u"caf\u00e9"_s); // keyClicks types ASCII only
-    click(m_page->Button3);
-    m_page->Edit3->setText(u"shown"_s);
+    Child<QLineEdit>(m_page, "Edit1")->setText(u"caf\u00e9"_s); // keyClicks types ASCII only
+    click(Child<QPushButton>(m_page, "Button3"));
+    Child<QLineEdit>(m_page, "Edit3")->setText(u"shown"_s);
     m_services->fileAnswers.append(path(u"words"_s));
-    click(m_page->Button9);
+    click(Child<QPushButton>(m_page, "Button9"));
 
     const QString saved = path(u"words.seek"_s);
     QCOMPARE(FileBytes(saved), QByteArray("a\r\n\r\ncaf\xc3\xa9\r\n"));
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + saved});
-    QCOMPARE(m_page->Edit3->text(), u"shown"_s);
+    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), u"shown"_s);
     const FileDialogRequest &request = m_services->fileDialogs.constFirst();
     QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
     QCOMPARE(request.title, u"Save your Results file"_s);
     QCOMPARE(request.filter, u"Seek file (*.seek)"_s);
 
     // An empty list saves as an empty file, and replaces the old one without asking.
-    click(m_page->Button10);
+    click(Child<QPushButton>(m_page, "Button10"));
     m_services->fileAnswers.append(saved);
-    click(m_page->Button9);
+    click(Child<QPushButton>(m_page, "Button9"));
     QCOMPARE(FileBytes(saved), QByteArray());
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
@@ -308,7 +308,7 @@ void TestSeekListPage::saveFailure()
     add(u"new"_s);
     if (!cancel)
         m_services->fileAnswers.append(target);
-    click(m_page->Button9);
+    click(Child<QPushButton>(m_page, "Button9"));
 
     QCOMPARE(FileBytes(target), QByteArray("old\r\n"));
     QCOMPARE(m_services->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -323,37 +323,37 @@ void TestSeekListPage::savedListOpensAsItWas()
     for (const QString &entry : list)
         add(entry);
     m_services->fileAnswers.append(path(u"list.seek"_s));
-    click(m_page->Button9);
-    click(m_page->Button10);
+    click(Child<QPushButton>(m_page, "Button9"));
+    click(Child<QPushButton>(m_page, "Button10"));
     open(path(u"list.seek"_s));
     QCOMPARE(entries(), list);
 }
 
 void TestSeekListPage::seekListRunUsesTheBuiltList()
 {
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
-    click(m_form->TabSheet2->Button18);
-    QCOMPARE(m_form->PageControl1->currentWidget(), m_page);
+    m_window->pages()->setCurrentWidget(m_window->wordListPage());
+    click(Child<QPushButton>(m_window->wordListPage(), "Button18"));
+    QCOMPARE(m_window->pages()->currentWidget(), m_page);
 
     QVERIFY(WriteFileBytes(path(u"fruit.seek"_s), "apple\r\n\r\n2011\r\n"));
     open(path(u"fruit.seek"_s));
     add(u"TART"_s);
     add(u"pie"_s);
-    QListWidget *list = m_page->ListBox1;
+    QListWidget *list = Child<QListWidget>(m_page, "ListBox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(4)).center());
-    click(m_page->Button8);
+    click(Child<QPushButton>(m_page, "Button8"));
     QCOMPARE(entries(), (QStringList{u"apple"_s, QString(), u"2011"_s, u"TART"_s}));
-    click(m_page->Button24);
-    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->TabSheet2);
+    click(Child<QPushButton>(m_page, "Button24"));
+    QCOMPARE(m_window->pages()->currentWidget(), m_window->wordListPage());
 
-    m_form->Memo1->setPlainText(u"a 2011 apple pie, Apple tart"_s);
-    QVERIFY(m_form->TabSheet2->RadioButton2->isChecked());
-    click(m_form->TabSheet2->Button5);
+    m_window->textArea()->setPlainText(u"a 2011 apple pie, Apple tart"_s);
+    QVERIFY(Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->isChecked());
+    click(Child<QPushButton>(m_window->wordListPage(), "Button5"));
 
     QCOMPARE(m_window->rows(),
              (QStringList{u"Apple|2|33.3333|1"_s, u"tart|1|16.6667|2"_s, u"2011|1|16.6667|3"_s}));
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 6"_s);
     QVERIFY(m_services->messages.isEmpty());
 }
 

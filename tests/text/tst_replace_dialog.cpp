@@ -1,6 +1,6 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
-#include "gui/text/tform5.h"
+#include "gui/text/replace_dialog.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/results_table_clicks.h"
 #include "support/test_locale.h"
@@ -36,13 +36,13 @@ private slots:
     void wordListRunClosesTheDialog();
 
 private:
-    TForm5 *dialog() const { return m_form->Form5; }
-    QString text() const { return m_form->Memo1->toPlainText(); }
+    ReplaceDialog *dialog() const { return m_window->replaceDialog(); }
+    QString text() const { return m_window->textArea()->toPlainText(); }
     void searchAndReplace(const QString &word);
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 const QString Text = u"the cat sat.\ncatcat (cat) on the mat"_s;
@@ -58,8 +58,8 @@ void TestReplaceDialog::init()
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
-    m_form->Memo1->setPlainText(Text);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    m_window->textArea()->setPlainText(Text);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
 }
 
 void TestReplaceDialog::cleanup()
@@ -70,15 +70,15 @@ void TestReplaceDialog::cleanup()
 // Right-click on the word's row (or the heading for an empty word), then "Search and Replace".
 void TestReplaceDialog::searchAndReplace(const QString &word)
 {
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     int row = 0;
     while (!word.isEmpty() && grid.cell(0, row) != word)
         ++row;
-    RightClickCell(m_form->TabSheet2->StringGrid1, 0, row);
+    RightClickCell(Child<QTableView>(m_window->wordListPage(), "StringGrid1"), 0, row);
     QVERIFY(ChooseEntry(m_form->findChild<QMenu *>(u"PopupMenu1"_s), u"MenuItem25"_s));
     QVERIFY(dialog()->isVisible());
-    QCOMPARE(dialog()->Label2->text(), word);
-    QCOMPARE(dialog()->focusWidget(), dialog()->Edit1);
+    QCOMPARE(Child<QLabel>(dialog(), "Label2")->text(), word);
+    QCOMPARE(dialog()->focusWidget(), Child<QLineEdit>(dialog(), "Edit1"));
 }
 
 void TestReplaceDialog::opensModelessOnScreenWithTheWord()
@@ -88,25 +88,27 @@ void TestReplaceDialog::opensModelessOnScreenWithTheWord()
     QCOMPARE(dialog()->windowTitle(), u"Replace"_s);
     QVERIFY(!dialog()->isModal());
     QCOMPARE(dialog()->size(), QSize(278, 52));
-    QCOMPARE(dialog()->Label2->width(), dialog()->Label2->sizeHint().width());
+    QCOMPARE(Child<QLabel>(dialog(), "Label2")->width(),
+             Child<QLabel>(dialog(), "Label2")->sizeHint().width());
     QVERIFY(
         QGuiApplication::primaryScreen()->availableGeometry().contains(dialog()->frameGeometry()));
-    QVERIFY(m_form->TabSheet2->Button5->isEnabled()); // the main window stays usable
+    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")
+                ->isEnabled()); // the main window stays usable
 }
 
 void TestReplaceDialog::okReplacesWholeWordsInTheTextOnly()
 {
-    const QString status = m_form->Panel1->text();
-    const QString firstWord = m_form->TabSheet2->results()->grid().cell(0, 1);
+    const QString status = m_window->status()->text();
+    const QString firstWord = m_window->wordListPage()->results()->grid().cell(0, 1);
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(dialog()->Edit1, u"dog"_s);
-    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"dog"_s);
+    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
 
     QCOMPARE(text(), u"the dog sat.\ncatcat (dog) on the mat\n"_s);
     QVERIFY(!dialog()->isVisible());
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
-    QCOMPARE(m_form->Panel1->text(), status);
-    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 1), firstWord);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
+    QCOMPARE(m_window->status()->text(), status);
+    QCOMPARE(m_window->wordListPage()->results()->grid().cell(0, 1), firstWord);
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -123,11 +125,11 @@ void TestReplaceDialog::okLeavesTextAsItWas()
     QFETCH(QString, word);
     QFETCH(QString, replacement);
     searchAndReplace(word);
-    QTest::keyClicks(dialog()->Edit1, replacement);
-    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), replacement);
+    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
     QCOMPARE(text(), Text);
     QVERIFY(!dialog()->isVisible());
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
 }
 
 void TestReplaceDialog::cancelOrCloseLeavesTextAsItWas_data()
@@ -141,35 +143,35 @@ void TestReplaceDialog::cancelOrCloseLeavesTextAsItWas()
 {
     QFETCH(bool, cancel);
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(dialog()->Edit1, u"dog"_s);
-    m_form->TabSheet2->Button5->setFocus();
+    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"dog"_s);
+    Child<QPushButton>(m_window->wordListPage(), "Button5")->setFocus();
     if (cancel)
-        QTest::mouseClick(dialog()->Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog(), "Button2"), Qt::LeftButton);
     else
         dialog()->close();
     QCOMPARE(text(), Text);
     QVERIFY(!dialog()->isVisible());
     if (cancel)
-        QCOMPARE(m_form->focusWidget(), m_form->Memo1);
-    QCOMPARE(dialog()->Edit1->text(), u"dog"_s); // kept for the next use
+        QCOMPARE(m_form->focusWidget(), m_window->textArea());
+    QCOMPARE(Child<QLineEdit>(dialog(), "Edit1")->text(), u"dog"_s); // kept for the next use
 }
 
 void TestReplaceDialog::secondWordWhileShownKeepsReplacement()
 {
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(dialog()->Edit1, u"X"_s);
+    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"X"_s);
     searchAndReplace(u"the"_s);
-    QCOMPARE(dialog()->Edit1->text(), u"X"_s);
-    QTest::mouseClick(dialog()->Button1, Qt::LeftButton);
+    QCOMPARE(Child<QLineEdit>(dialog(), "Edit1")->text(), u"X"_s);
+    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
     QCOMPARE(text(), u"X cat sat.\ncatcat (cat) on X mat\n"_s);
 }
 
 void TestReplaceDialog::wordListRunClosesTheDialog()
 {
     searchAndReplace(u"cat"_s);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     QVERIFY(!dialog()->isVisible());
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
 }
 
 QTEST_MAIN(TestReplaceDialog)

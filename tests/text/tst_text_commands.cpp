@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/kit/command_guard.h"
 #include "gui/text/text_area.h"
 #include "support/file_bytes.h"
-#include "support/window.h"
+#include "support/window_with_files.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -56,23 +55,21 @@ private slots:
     void cancelledSaveShowsItsMessage();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
     void click(const char *button);
-    QString text() const { return TextAreaContent(*m_form->Memo1); }
+    QString text() const { return TextAreaContent(*m_window->textArea()); }
     void open(const QString &path);
     void dropAt(int position, const QMimeData &data);
     void placeCaret(int position);
 
-    QTemporaryDir *m_folder = nullptr;
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<WindowWithFiles> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestTextCommands::init()
 {
-    m_folder = new QTemporaryDir;
-    m_window = std::make_unique<Window>();
+    m_window = std::make_unique<WindowWithFiles>();
+    QVERIFY(m_window->folder.isValid());
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
@@ -81,20 +78,11 @@ void TestTextCommands::init()
 void TestTextCommands::cleanup()
 {
     m_window.reset();
-    delete m_folder;
-}
-
-QString TestTextCommands::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_folder->filePath(name);
-    if (!WriteFileBytes(path, bytes))
-        qFatal("cannot write the test file");
-    return path;
 }
 
 void TestTextCommands::click(const char *button)
 {
-    auto *control = m_form->findChild<QPushButton *>(QString::fromLatin1(button));
+    auto *control = m_window->windowControl<QPushButton>(button);
     QVERIFY(control);
     QTest::mouseClick(control, Qt::LeftButton);
 }
@@ -108,23 +96,23 @@ void TestTextCommands::open(const QString &path)
 // Drops data on the text area where the character at position stands.
 void TestTextCommands::dropAt(int position, const QMimeData &data)
 {
-    QTextCursor cursor = m_form->Memo1->textCursor();
+    QTextCursor cursor = m_window->textArea()->textCursor();
     cursor.setPosition(position);
-    const QPoint at = m_form->Memo1->cursorRect(cursor).center();
+    const QPoint at = m_window->textArea()->cursorRect(cursor).center();
     // Qt delivers a drop to the widget that accepted the drag's entry.
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_form->Memo1->viewport(), &enter);
+    QCoreApplication::sendEvent(m_window->textArea()->viewport(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_form->Memo1->viewport(), &drop);
+    QCoreApplication::sendEvent(m_window->textArea()->viewport(), &drop);
     QVERIFY(drop.isAccepted());
 }
 
 void TestTextCommands::placeCaret(int position)
 {
-    QTextCursor cursor = m_form->Memo1->textCursor();
+    QTextCursor cursor = m_window->textArea()->textCursor();
     cursor.setPosition(position);
-    m_form->Memo1->setTextCursor(cursor);
+    m_window->textArea()->setTextCursor(cursor);
 }
 
 void TestTextCommands::openShowsTheTextAndThePath_data()
@@ -137,18 +125,18 @@ void TestTextCommands::openShowsTheTextAndThePath_data()
 void TestTextCommands::openShowsTheTextAndThePath()
 {
     QFETCH(bool, fromMenu);
-    const QString path = writeFile(u"story.txt"_s, "caf\xC3\xA9\nend"_ba);
+    const QString path = m_window->writeFile(u"story.txt"_s, "caf\xC3\xA9\nend"_ba);
     m_services->fileAnswers.append(path);
     if (fromMenu)
-        m_form->mainMenu().MenuItem2->trigger();
+        m_window->action("MenuItem2")->trigger();
     else
         click("Button13");
 
     QCOMPARE(text(), u"café\nend\n"_s);
-    QCOMPARE(m_form->Memo1->textCursor().position(), 0);
-    QVERIFY(!m_form->Memo1->document()->isUndoAvailable());
-    QVERIFY(m_form->Edit2->isVisible());
-    QCOMPARE(m_form->Edit2->text(), path);
+    QCOMPARE(m_window->textArea()->textCursor().position(), 0);
+    QVERIFY(!m_window->textArea()->document()->isUndoAvailable());
+    QVERIFY(m_window->filePath()->isVisible());
+    QCOMPARE(m_window->filePath()->text(), path);
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QCOMPARE(m_services->fileDialogs[0].filter,
              u"Text file (*.txt *.docx *.odt *.epub *.pdf *.html *.htm *.xhtml)"_s);
@@ -169,36 +157,36 @@ void TestTextCommands::openWithInvalidCharacters()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    const QString path = writeFile(u"odd.txt"_s, bytes);
+    const QString path = m_window->writeFile(u"odd.txt"_s, bytes);
     open(path);
     QCOMPARE(this->text(), text);
-    QCOMPARE(m_form->Edit2->text(), path);
-    QVERIFY(m_form->Edit2->isVisible());
+    QCOMPARE(m_window->filePath()->text(), path);
+    QVERIFY(m_window->filePath()->isVisible());
     QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
 }
 
 void TestTextCommands::scrollBarOnlyForALongText()
 {
-    QScrollBar *scrollBar = m_form->Memo1->verticalScrollBar();
-    open(writeFile(u"long.txt"_s, QByteArray("line\n").repeated(200)));
+    QScrollBar *scrollBar = m_window->textArea()->verticalScrollBar();
+    open(m_window->writeFile(u"long.txt"_s, QByteArray("line\n").repeated(200)));
     QVERIFY(scrollBar->isVisible());
-    open(writeFile(u"short.txt"_s, "line"_ba));
+    open(m_window->writeFile(u"short.txt"_s, "line"_ba));
     QVERIFY(!scrollBar->isVisible());
-    QCOMPARE(m_form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(m_window->textArea()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 void TestTextCommands::unreadableFileKeepsTextAndPath()
 {
-    const QString first = writeFile(u"first.txt"_s, "first"_ba);
+    const QString first = m_window->writeFile(u"first.txt"_s, "first"_ba);
     open(first);
-    m_form->Memo1->setPlainText(u"edited"_s);
+    m_window->textArea()->setPlainText(u"edited"_s);
 
-    const QString missing = m_folder->filePath(u"missing.txt"_s);
+    const QString missing = m_window->path(u"missing.txt"_s);
     open(missing);
     QCOMPARE(m_services->errorBoxes,
              QStringList{ErrorBoxText(u"Unable to open file \""_s + missing + u'"')});
     QCOMPARE(text(), u"edited"_s);
-    QCOMPARE(m_form->Edit2->text(), first);
+    QCOMPARE(m_window->filePath()->text(), first);
     // The wait cursor of the failed read is gone again.
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -208,7 +196,7 @@ void TestTextCommands::cancelledOpenChangesNothing()
     click("Button13");
     QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
-    QVERIFY(m_form->Edit2->isHidden());
+    QVERIFY(m_window->filePath()->isHidden());
 }
 
 void TestTextCommands::pasteAtTheCaretOrOverTheSelection_data()
@@ -230,14 +218,14 @@ void TestTextCommands::pasteAtTheCaretOrOverTheSelection()
     QFETCH(int, position);
     QFETCH(bool, fromMenu);
     QFETCH(QString, text);
-    m_form->Memo1->setPlainText(u"one two"_s);
-    QTextCursor cursor = m_form->Memo1->textCursor();
+    m_window->textArea()->setPlainText(u"one two"_s);
+    QTextCursor cursor = m_window->textArea()->textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    m_form->Memo1->setTextCursor(cursor);
+    m_window->textArea()->setTextCursor(cursor);
     m_services->clipboard = u"X\r\nY"_s;
     if (fromMenu)
-        m_form->mainMenu().MenuItem3->trigger();
+        m_window->action("MenuItem3")->trigger();
     else
         click("Button11");
     QCOMPARE(this->text(), text);
@@ -246,21 +234,21 @@ void TestTextCommands::pasteAtTheCaretOrOverTheSelection()
 
 void TestTextCommands::pasteWithoutTextDoesNothing()
 {
-    m_form->Memo1->selectAll();
+    m_window->textArea()->selectAll();
     m_services->clipboard.reset();
     click("Button11");
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
-    QVERIFY(m_form->Memo1->textCursor().hasSelection());
+    QVERIFY(m_window->textArea()->textCursor().hasSelection());
     QCOMPARE(m_services->messageTexts(), QStringList());
 }
 
 // The text area cannot hold a NUL: a pasted text ends before it, and the user is told.
 void TestTextCommands::pasteCutsTheTextAtANul()
 {
-    m_form->Memo1->setPlainText(u"one two"_s);
-    QTextCursor cursor = m_form->Memo1->textCursor();
+    m_window->textArea()->setPlainText(u"one two"_s);
+    QTextCursor cursor = m_window->textArea()->textCursor();
     cursor.setPosition(3);
-    m_form->Memo1->setTextCursor(cursor);
+    m_window->textArea()->setTextCursor(cursor);
     m_services->clipboard = u"A\0B"_s;
     click("Button11");
     QCOMPARE(text(), u"oneA two"_s);
@@ -285,8 +273,8 @@ void TestTextCommands::droppedFileOpensAsOpenDoes()
     QFETCH(QStringList, messages);
     const bool missing = bytes.isNull();
     const QString path
-        = missing ? m_folder->filePath(u"missing.txt"_s) : writeFile(u"dropped.txt"_s, bytes);
-    m_form->Memo1->setPlainText(u"one two"_s);
+        = missing ? m_window->path(u"missing.txt"_s) : m_window->writeFile(u"dropped.txt"_s, bytes);
+    m_window->textArea()->setPlainText(u"one two"_s);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path); // as file managers offer it too: the file wins over its name
@@ -295,10 +283,10 @@ void TestTextCommands::droppedFileOpensAsOpenDoes()
     if (missing) {
         QTRY_COMPARE(m_services->errorBoxes,
                      QStringList{ErrorBoxText(u"Unable to open file \""_s + path + u'"')});
-        QVERIFY(m_form->Edit2->isHidden());
+        QVERIFY(m_window->filePath()->isHidden());
     } else {
-        QTRY_COMPARE(m_form->Edit2->text(), path);
-        QVERIFY(m_form->Edit2->isVisible());
+        QTRY_COMPARE(m_window->filePath()->text(), path);
+        QVERIFY(m_window->filePath()->isVisible());
         QCOMPARE(m_services->errorBoxes, QStringList());
     }
     QCOMPARE(this->text(), text);
@@ -309,12 +297,12 @@ void TestTextCommands::droppedFileOpensAsOpenDoes()
 // Text dragged from elsewhere goes in as Qt puts it, at the drop position.
 void TestTextCommands::droppedTextGoesInWhereItIsDropped()
 {
-    m_form->Memo1->setPlainText(u"one two"_s);
+    m_window->textArea()->setPlainText(u"one two"_s);
     QMimeData data;
     data.setText(u"X"_s);
     dropAt(3, data);
     QCOMPARE(text(), u"oneX two"_s);
-    QVERIFY(m_form->Edit2->isHidden());
+    QVERIFY(m_window->filePath()->isHidden());
     QCoreApplication::processEvents();
     QCOMPARE(m_services->messageTexts(), QStringList());
 }
@@ -330,7 +318,7 @@ void TestTextCommands::textWithANulGoesInCut_data()
 void TestTextCommands::textWithANulGoesInCut()
 {
     QFETCH(bool, dropped);
-    m_form->Memo1->setPlainText(u"one two"_s);
+    m_window->textArea()->setPlainText(u"one two"_s);
     const QString withNul = u"A\0B"_s;
     if (dropped) {
         QMimeData data;
@@ -339,7 +327,7 @@ void TestTextCommands::textWithANulGoesInCut()
     } else {
         QGuiApplication::clipboard()->setText(withNul);
         placeCaret(3);
-        QTest::keyClick(m_form->Memo1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(m_window->textArea(), Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(text(), u"oneA two"_s);
     QTRY_COMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
@@ -347,34 +335,34 @@ void TestTextCommands::textWithANulGoesInCut()
 
 void TestTextCommands::clearEmptiesTextPathAndStatus()
 {
-    open(writeFile(u"story.txt"_s, "story"_ba));
+    open(m_window->writeFile(u"story.txt"_s, "story"_ba));
     m_form->setStatus(u"space separated words: 1"_s);
-    m_form->Button27->setFocus();
+    m_window->saveTextButton()->setFocus();
 
     click("Button2");
     QCOMPARE(text(), QString());
-    QVERIFY(m_form->Edit2->isHidden());
-    QCOMPARE(m_form->Edit2->text(), QString());
-    QCOMPARE(m_form->Panel1->text(), QString());
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QVERIFY(m_window->filePath()->isHidden());
+    QCOMPARE(m_window->filePath()->text(), QString());
+    QCOMPARE(m_window->status()->text(), QString());
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
     QCOMPARE(m_services->messageTexts(), QStringList());
 }
 
 void TestTextCommands::saveWritesTheExactBytes()
 {
-    const QString path = writeFile(u"out.txt"_s, "an older, longer content"_ba);
-    m_form->Memo1->setPlainText(u"caf\u00e9\n\nlast"_s);
+    const QString path = m_window->writeFile(u"out.txt"_s, "an older, longer content"_ba);
+    m_window->textArea()->setPlainText(u"caf\u00e9\n\nlast"_s);
     // A name without extension gets ".txt"; the existing file is replaced without a question.
-    m_services->fileAnswers.append(m_folder->filePath(u"out"_s));
+    m_services->fileAnswers.append(m_window->path(u"out"_s));
     click("Button27");
     QCOMPARE(FileBytes(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
     QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
 
     // Shift+Enter breaks the line inside its paragraph; the file shows that break as CR LF too.
-    m_form->Memo1->setPlainText(u"ab"_s);
-    m_form->Memo1->moveCursor(QTextCursor::NextCharacter);
-    QTest::keyClick(m_form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    m_window->textArea()->setPlainText(u"ab"_s);
+    m_window->textArea()->moveCursor(QTextCursor::NextCharacter);
+    QTest::keyClick(m_window->textArea(), Qt::Key_Return, Qt::ShiftModifier);
     m_services->fileAnswers.append(path);
     click("Button27");
     QCOMPARE(FileBytes(path), "a\r\nb"_ba);
@@ -382,14 +370,14 @@ void TestTextCommands::saveWritesTheExactBytes()
 
 void TestTextCommands::openedFileSavesWithCrLf()
 {
-    open(writeFile(u"in.txt"_s, "a\nb"_ba));
-    const QString saved = m_folder->filePath(u"saved.txt"_s);
+    open(m_window->writeFile(u"in.txt"_s, "a\nb"_ba));
+    const QString saved = m_window->path(u"saved.txt"_s);
     m_services->fileAnswers.append(saved);
     click("Button27");
     QCOMPARE(FileBytes(saved), "a\r\nb\r\n"_ba);
 
     // The program's own file opens again as it was saved.
-    m_form->Memo1->setPlainText(u"\u00e9 \u20ac"_s);
+    m_window->textArea()->setPlainText(u"\u00e9 \u20ac"_s);
     m_services->fileAnswers.append(saved);
     click("Button27");
     open(saved);
@@ -398,7 +386,7 @@ void TestTextCommands::openedFileSavesWithCrLf()
 
 void TestTextCommands::failedSaveShowsTheError()
 {
-    const QString path = m_folder->filePath(u"no folder/out.txt"_s);
+    const QString path = m_window->path(u"no folder/out.txt"_s);
     m_services->fileAnswers.append(path);
     click("Button27");
     QCOMPARE(m_services->errorBoxes,

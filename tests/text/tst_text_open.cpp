@@ -1,17 +1,17 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/run_progress.h"
 #include "gui/letters/letter_frequency_page.h"
+#include "gui/text/replace_dialog.h"
 #include "gui/text/text_area.h"
-#include "gui/text/tform5.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/file_bytes.h"
 #include "support/text_area_set.h"
-#include "support/window.h"
+#include "support/window_with_files.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -57,16 +56,14 @@ private slots:
     void saveAfterOpenWritesTheAreaText();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
     void open(const QString &path);
-    QString text() const { return TextAreaContent(*m_form->Memo1); }
+    QString text() const { return TextAreaContent(*m_window->textArea()); }
     // Runs on every handling of events, with time slices of zero.
     void observe(std::function<void()> observer);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<WindowWithFiles> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 namespace {
@@ -78,8 +75,8 @@ const QByteArray ManyLines = QByteArray("a line of the opened text\n").repeated(
 
 void TestTextOpen::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<Window>();
+    m_window = std::make_unique<WindowWithFiles>();
+    QVERIFY(m_window->folder.isValid());
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
@@ -88,21 +85,12 @@ void TestTextOpen::init()
 void TestTextOpen::cleanup()
 {
     m_window.reset();
-    m_folder.reset();
-}
-
-QString TestTextOpen::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_folder->filePath(name);
-    if (!WriteFileBytes(path, bytes))
-        qFatal("cannot write the test file");
-    return path;
 }
 
 void TestTextOpen::open(const QString &path)
 {
     m_services->fileAnswers.append(path);
-    QTest::mouseClick(m_form->Button13, Qt::LeftButton);
+    QTest::mouseClick(m_window->openButton(), Qt::LeftButton);
 }
 
 void TestTextOpen::observe(std::function<void()> observer)
@@ -114,46 +102,47 @@ void TestTextOpen::observe(std::function<void()> observer)
 
 void TestTextOpen::openRunsWithTheBarAndHoldsTheTextCommands()
 {
-    const QString path = writeFile(u"many.txt"_s, ManyLines);
+    const QString path = m_window->writeFile(u"many.txt"_s, ManyLines);
     QList<int> values;
     int maximum = 0;
     observe([&] {
-        QVERIFY(m_form->ProgressBar1->isVisible());
-        QVERIFY(m_form->Button7->isVisible());
-        QVERIFY(m_form->Memo1->isReadOnly());
+        QVERIFY(m_window->progressBar()->isVisible());
+        QVERIFY(m_window->cancelButton()->isVisible());
+        QVERIFY(m_window->textArea()->isReadOnly());
         for (const QWidget *control :
-             {static_cast<QWidget *>(m_form->Button13),
-              static_cast<QWidget *>(m_form->TabSheet2->Button5),
-              static_cast<QWidget *>(m_form->Button11), static_cast<QWidget *>(m_form->Button2),
-              static_cast<QWidget *>(m_form->Button27),
-              static_cast<QWidget *>(m_form->TabSheet4->Button14),
-              static_cast<QWidget *>(m_form->Form5)})
+             {static_cast<QWidget *>(m_window->openButton()),
+              static_cast<QWidget *>(Child<QPushButton>(m_window->wordListPage(), "Button5")),
+              static_cast<QWidget *>(m_window->pasteButton()),
+              static_cast<QWidget *>(m_window->clearTextButton()),
+              static_cast<QWidget *>(m_window->saveTextButton()),
+              static_cast<QWidget *>(Child<QPushButton>(m_window->letterPage(), "Button14")),
+              static_cast<QWidget *>(m_window->replaceDialog())})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(!m_form->mainMenu().MenuItem2->isEnabled());
-        QVERIFY(!m_form->mainMenu().MenuItem3->isEnabled());
-        values.append(m_form->ProgressBar1->value());
-        maximum = m_form->ProgressBar1->maximum();
+        QVERIFY(!m_window->action("MenuItem2")->isEnabled());
+        QVERIFY(!m_window->action("MenuItem3")->isEnabled());
+        values.append(m_window->progressBar()->value());
+        maximum = m_window->progressBar()->maximum();
     });
     open(path);
 
     QCOMPARE(text(), QString::fromLatin1(ManyLines));
-    QCOMPARE(m_form->Edit2->text(), path);
-    QCOMPARE(m_form->Memo1->textCursor().position(), 0);
+    QCOMPARE(m_window->filePath()->text(), path);
+    QCOMPARE(m_window->textArea()->textCursor().position(), 0);
     QVERIFY(m_services->messages.isEmpty());
     // The bar moved on to its end, the reading and the filling each at least once.
     QVERIFY(values.size() >= 2);
     QVERIFY(std::is_sorted(values.begin(), values.end()));
     QCOMPARE(values.last(), maximum);
     // And everything is back as before the run.
-    QVERIFY(!m_form->ProgressBar1->isVisible());
-    QVERIFY(!m_form->Button7->isVisible());
-    QCOMPARE(m_form->ProgressBar1->maximum(), 1);
-    QVERIFY(!m_form->Memo1->isReadOnly());
-    QVERIFY(m_form->Button13->isEnabled());
-    QVERIFY(m_form->TabSheet2->Button5->isEnabled());
-    QVERIFY(m_form->Button11->isEnabled());
-    QVERIFY(m_form->Form5->isEnabled());
-    QVERIFY(m_form->mainMenu().MenuItem2->isEnabled());
+    QVERIFY(!m_window->progressBar()->isVisible());
+    QVERIFY(!m_window->cancelButton()->isVisible());
+    QCOMPARE(m_window->progressBar()->maximum(), 1);
+    QVERIFY(!m_window->textArea()->isReadOnly());
+    QVERIFY(m_window->openButton()->isEnabled());
+    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+    QVERIFY(m_window->pasteButton()->isEnabled());
+    QVERIFY(m_window->replaceDialog()->isEnabled());
+    QVERIFY(m_window->action("MenuItem2")->isEnabled());
 }
 
 void TestTextOpen::cancelLeavesEverythingAsItWas_data()
@@ -167,44 +156,44 @@ void TestTextOpen::cancelLeavesEverythingAsItWas()
 {
     QFETCH(bool, whileFilling);
     // A text opened, listed and then edited: its path, table, undo history and caret.
-    const QString first = writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
+    const QString first = m_window->writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
     open(first);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     const QStringList rows = m_window->rows();
     QVERIFY(!rows.isEmpty());
-    m_form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+    m_window->textArea()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_window->textArea(), u"gamma"_s);
     const QString edited = text();
-    const int caret = m_form->Memo1->textCursor().position();
-    const QTextDocument *document = m_form->Memo1->document();
+    const int caret = m_window->textArea()->textCursor().position();
+    const QTextDocument *document = m_window->textArea()->document();
 
     bool cancelled = false;
     observe([&] {
-        const bool filling = m_form->Memo1->document() != document;
+        const bool filling = m_window->textArea()->document() != document;
         if (!cancelled && filling == whileFilling) {
             cancelled = true;
-            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
         }
     });
-    open(writeFile(u"second.txt"_s, ManyLines));
+    open(m_window->writeFile(u"second.txt"_s, ManyLines));
 
     QVERIFY(cancelled);
-    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(m_window->textArea()->document(), document);
     QCOMPARE(text(), edited);
-    QCOMPARE(m_form->Memo1->textCursor().position(), caret);
-    QVERIFY(m_form->Memo1->document()->isUndoAvailable());
-    QVERIFY(!m_form->Memo1->isReadOnly());
-    QCOMPARE(m_form->Edit2->text(), first);
+    QCOMPARE(m_window->textArea()->textCursor().position(), caret);
+    QVERIFY(m_window->textArea()->document()->isUndoAvailable());
+    QVERIFY(!m_window->textArea()->isReadOnly());
+    QCOMPARE(m_window->filePath()->text(), first);
     QCOMPARE(m_window->rows(), rows);
     QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
-    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QVERIFY(!m_window->progressBar()->isVisible());
 
     // Undo still takes back the typing, and the next open starts afresh.
-    m_form->Memo1->undo();
+    m_window->textArea()->undo();
     QCOMPARE(text(), u"alpha beta beta\n"_s);
     m_form->runProgress().setStepObserver({});
     open(first);
-    QCOMPARE(m_form->Edit2->text(), first);
+    QCOMPARE(m_window->filePath()->text(), first);
 }
 
 void TestTextOpen::exitDuringAnOpenStopsIt_data()
@@ -218,47 +207,47 @@ void TestTextOpen::exitDuringAnOpenStopsIt_data()
 void TestTextOpen::exitDuringAnOpenStopsIt()
 {
     QFETCH(bool, closeWindow);
-    const QTextDocument *document = m_form->Memo1->document();
+    const QTextDocument *document = m_window->textArea()->document();
     bool ended = false;
     observe([&] {
-        const bool filling = m_form->Memo1->document() != document;
+        const bool filling = m_window->textArea()->document() != document;
         if (ended || filling != closeWindow)
             return;
         ended = true;
         if (closeWindow)
             m_form->close();
         else
-            m_form->mainMenu().MenuItem11->trigger();
+            m_window->action("MenuItem11")->trigger();
     });
-    open(writeFile(u"many.txt"_s, ManyLines));
+    open(m_window->writeFile(u"many.txt"_s, ManyLines));
     QVERIFY(ended);
     QCOMPARE(m_services->quitRequests, closeWindow ? 0 : 1);
-    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(m_window->textArea()->document(), document);
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
-    QVERIFY(m_form->Edit2->text().isEmpty());
+    QVERIFY(m_window->filePath()->text().isEmpty());
     QVERIFY(m_services->messages.isEmpty());
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
 
 void TestTextOpen::nothingElseStartsDuringAnOpen()
 {
-    const QString path = writeFile(u"many.txt"_s, ManyLines);
-    const QString other = writeFile(u"other.txt"_s, "other\n"_ba);
+    const QString path = m_window->writeFile(u"many.txt"_s, ManyLines);
+    const QString other = m_window->writeFile(u"other.txt"_s, "other\n"_ba);
     const QStringList rows = m_window->rows();
     bool tried = false;
     observe([&] {
         if (tried)
             return;
         tried = true;
-        m_form->Button13Click();
+        m_window->form.open();
         m_form->openFile(other);
-        m_form->Button5Click();
+        m_window->wordListPage()->listWords();
     });
     open(path);
     QVERIFY(tried);
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QCOMPARE(text(), QString::fromLatin1(ManyLines));
-    QCOMPARE(m_form->Edit2->text(), path);
+    QCOMPARE(m_window->filePath()->text(), path);
     QCOMPARE(m_window->rows(), rows);
 }
 
@@ -275,20 +264,20 @@ void TestTextOpen::refusedFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reasonStart);
-    const QString path = bytes.isNull() ? m_folder->filePath(u"missing.txt"_s)
-                                        : writeFile(u"refused.txt"_s, bytes);
-    const QTextDocument *document = m_form->Memo1->document();
+    const QString path = bytes.isNull() ? m_window->path(u"missing.txt"_s)
+                                        : m_window->writeFile(u"refused.txt"_s, bytes);
+    const QTextDocument *document = m_window->textArea()->document();
     open(path);
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY2(m_services->errorBoxes[0].startsWith(u"Unable to open file \""_s + path + u'"'
                                                   + reasonStart),
              qPrintable(m_services->errorBoxes[0]));
-    QCOMPARE(m_form->Memo1->document(), document);
+    QCOMPARE(m_window->textArea()->document(), document);
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
-    QVERIFY(m_form->Edit2->isHidden());
+    QVERIFY(m_window->filePath()->isHidden());
     QVERIFY(m_services->messages.isEmpty());
-    QVERIFY(!m_form->ProgressBar1->isVisible());
-    QVERIFY(!m_form->Memo1->isReadOnly());
+    QVERIFY(!m_window->progressBar()->isVisible());
+    QVERIFY(!m_window->textArea()->isReadOnly());
 }
 
 void TestTextOpen::fillGivesWhatTheOneStepSetGives_data()
@@ -370,23 +359,24 @@ void TestTextOpen::runAfterAnEditCountsTheEdit()
     QFETCH(QString, edit);
     QFETCH(QStringList, rows);
     // A line separator is held as a line end: the kept text is the one the area gives back.
-    open(writeFile(u"opened.txt"_s,
-                   "alpha\xE2\x80\xA8"
-                   "beta alpha\n"_ba));
-    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, true);
+    open(m_window->writeFile(u"opened.txt"_s,
+                             "alpha\xE2\x80\xA8"
+                             "beta alpha\n"_ba));
+    QCOMPARE(m_window->textArea()->keptRunBytes() != nullptr, true);
     if (edit == u"typed" || edit == u"undone") {
-        m_form->Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
-        for (int i = 0; edit == u"undone" && m_form->Memo1->document()->isUndoAvailable(); ++i) {
+        m_window->textArea()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_window->textArea(), u"gamma"_s);
+        for (int i = 0; edit == u"undone" && m_window->textArea()->document()->isUndoAvailable();
+             ++i) {
             QVERIFY(i < 10);
-            m_form->Memo1->undo();
+            m_window->textArea()->undo();
         }
     } else if (edit == u"over all") {
-        m_form->Memo1->selectAll();
-        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+        m_window->textArea()->selectAll();
+        QTest::keyClicks(m_window->textArea(), u"gamma"_s);
     }
-    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, edit.isEmpty());
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    QCOMPARE(m_window->textArea()->keptRunBytes() != nullptr, edit.isEmpty());
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
 }
 
@@ -403,43 +393,44 @@ void TestTextOpen::replaceRunsWithTheBarAndCancels_data()
 void TestTextOpen::replaceRunsWithTheBarAndCancels()
 {
     QFETCH(int, cancelAt);
-    open(writeFile(u"many.txt"_s, ManyLines));
-    m_form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(m_form->Memo1, u"the end"_s);
+    open(m_window->writeFile(u"many.txt"_s, ManyLines));
+    m_window->textArea()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_window->textArea(), u"the end"_s);
     const QString edited = text();
-    const QTextDocument *document = m_form->Memo1->document();
+    const QTextDocument *document = m_window->textArea()->document();
 
     bool sawTheBar = false;
     bool cancelled = false;
     observe([&] {
         sawTheBar = sawTheBar
-            || (m_form->ProgressBar1->isVisible() && m_form->Memo1->isReadOnly()
-                && !m_form->Form5->isEnabled() && !m_form->TabSheet2->Button5->isEnabled());
-        const int phase = m_form->Memo1->document() == document ? 1 : 2;
+            || (m_window->progressBar()->isVisible() && m_window->textArea()->isReadOnly()
+                && !m_window->replaceDialog()->isEnabled()
+                && !Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+        const int phase = m_window->textArea()->document() == document ? 1 : 2;
         if (!cancelled && phase == cancelAt) {
             cancelled = true;
-            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
         }
     });
-    m_form->Form5->showWord(u"the"_s);
-    m_form->Form5->Edit1->setText(u"a"_s);
-    QTest::mouseClick(m_form->Form5->Button1, Qt::LeftButton);
+    m_window->replaceDialog()->showWord(u"the"_s);
+    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(u"a"_s);
+    QTest::mouseClick(Child<QPushButton>(m_window->replaceDialog(), "Button1"), Qt::LeftButton);
 
     QVERIFY(sawTheBar);
     QCOMPARE(cancelled, cancelAt != 0);
-    QVERIFY(!m_form->ProgressBar1->isVisible());
-    QVERIFY(!m_form->Memo1->isReadOnly());
-    QVERIFY(m_form->Form5->isEnabled() && m_form->Form5->isHidden());
+    QVERIFY(!m_window->progressBar()->isVisible());
+    QVERIFY(!m_window->textArea()->isReadOnly());
+    QVERIFY(m_window->replaceDialog()->isEnabled() && m_window->replaceDialog()->isHidden());
     QVERIFY(m_services->messages.isEmpty());
     if (cancelled) {
-        QCOMPARE(m_form->Memo1->document(), document);
+        QCOMPARE(m_window->textArea()->document(), document);
         QCOMPARE(text(), edited);
-        QVERIFY(m_form->Memo1->document()->isUndoAvailable());
+        QVERIFY(m_window->textArea()->document()->isUndoAvailable());
     } else {
         QCOMPARE(text(),
                  TextAreaText(QString::fromLatin1(ManyLines).replace(u"the"_s, u"a"_s))
                      + u"a end\n"_s);
-        QVERIFY(!m_form->Memo1->document()->isUndoAvailable());
+        QVERIFY(!m_window->textArea()->document()->isUndoAvailable());
     }
 }
 
@@ -468,22 +459,22 @@ void TestTextOpen::lettersAndReplaceSeeTheEdit()
     QFETCH(QString, replacement);
     QFETCH(QString, letterA);
     QFETCH(QStringList, rows);
-    open(writeFile(u"opened.txt"_s, "alpha\nbeta alpha\n"_ba));
+    open(m_window->writeFile(u"opened.txt"_s, "alpha\nbeta alpha\n"_ba));
     if (typed) {
-        m_form->Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(m_form->Memo1, u"gamma"_s);
+        m_window->textArea()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_window->textArea(), u"gamma"_s);
     }
-    QTest::mouseClick(m_form->TabSheet4->Button20, Qt::LeftButton);
-    QTest::mouseClick(m_form->TabSheet4->Button14, Qt::LeftButton);
-    QCOMPARE(m_form->TabSheet4->ListBox2->item(0)->text(), letterA);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
+    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(0)->text(), letterA);
 
-    m_form->Form5->showWord(u"alpha"_s);
-    m_form->Form5->Edit1->setText(replacement);
-    QTest::mouseClick(m_form->Form5->Button1, Qt::LeftButton);
-    if (const QByteArray *kept = m_form->Memo1->keptRunBytes())
-        QCOMPARE(*kept, RunTextBytes(TextAreaContent(*m_form->Memo1)));
-    QCOMPARE(m_form->Memo1->keptRunBytes() != nullptr, !replacement.contains(u'\u2028'));
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    m_window->replaceDialog()->showWord(u"alpha"_s);
+    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(replacement);
+    QTest::mouseClick(Child<QPushButton>(m_window->replaceDialog(), "Button1"), Qt::LeftButton);
+    if (const QByteArray *kept = m_window->textArea()->keptRunBytes())
+        QCOMPARE(*kept, RunTextBytes(TextAreaContent(*m_window->textArea())));
+    QCOMPARE(m_window->textArea()->keptRunBytes() != nullptr, !replacement.contains(u'\u2028'));
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
 }
 
@@ -506,14 +497,14 @@ void TestTextOpen::saveAfterOpenWritesTheAreaText()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, edited);
-    open(writeFile(u"opened.txt"_s, file));
+    open(m_window->writeFile(u"opened.txt"_s, file));
     if (edited) {
-        m_form->Memo1->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(m_form->Memo1, u"new "_s);
+        m_window->textArea()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(m_window->textArea(), u"new "_s);
     }
-    const QString saved = m_folder->filePath(u"saved.txt"_s);
+    const QString saved = m_window->path(u"saved.txt"_s);
     m_services->fileAnswers.append(saved);
-    QTest::mouseClick(m_form->Button27, Qt::LeftButton);
-    QCOMPARE(FileBytes(saved), EncodeTextFile(TextAreaContent(*m_form->Memo1)));
-    QCOMPARE(TextAreaContent(*m_form->Memo1).startsWith(u"new "_s), edited);
+    QTest::mouseClick(m_window->saveTextButton(), Qt::LeftButton);
+    QCOMPARE(FileBytes(saved), EncodeTextFile(TextAreaContent(*m_window->textArea())));
+    QCOMPARE(TextAreaContent(*m_window->textArea()).startsWith(u"new "_s), edited);
 }

@@ -1,5 +1,5 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/seeklist/seek_list_page.h"
 #include "support/window.h"
 
@@ -41,11 +41,11 @@ private:
     {
         return QDir(QCoreApplication::applicationDirPath()).filePath(name);
     }
-    void chooseHelp() { m_form->mainMenu().MenuItem4->trigger(); }
+    void chooseHelp() { m_window->action("MenuItem4")->trigger(); }
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestHelpAndWebPages::init()
@@ -104,13 +104,15 @@ void TestHelpAndWebPages::helpFallsBackToHtmlPages()
 
 void TestHelpAndWebPages::webPage_data()
 {
-    using Command = std::function<void(TForm1 &)>;
+    using Command = std::function<void(const Window &)>;
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("connected");
 
-    const Command homePage = [](TForm1 &form) { form.mainMenu().MenuItem26->trigger(); };
-    const Command seekLists = [](TForm1 &form) { form.TabSheet1->Button28->click(); };
+    const Command homePage = [](const Window &window) { window.action("MenuItem26")->trigger(); };
+    const Command seekLists = [](const Window &window) {
+        Child<QPushButton>(window.seekListPage(), "Button28")->click();
+    };
     const QString seekListPage = site() + u"/quenby/seeklists.htm"_s;
     QTest::newRow("home page") << homePage << site() << true;
     QTest::newRow("home page, offline") << homePage << site() << false;
@@ -122,15 +124,15 @@ void TestHelpAndWebPages::webPage_data()
 // one only the "Info" box shows.
 void TestHelpAndWebPages::webPage()
 {
-    QFETCH(std::function<void(TForm1 &)>, command);
+    QFETCH(std::function<void(const Window &)>, command);
     QFETCH(QString, address);
     QFETCH(bool, connected);
     m_services->connected = connected;
     QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button18"_s), Qt::LeftButton);
-    m_form->TabSheet1->Edit1->setFocus();
-    QCOMPARE(m_form->focusWidget(), m_form->TabSheet1->Edit1);
+    Child<QLineEdit>(m_window->seekListPage(), "Edit1")->setFocus();
+    QCOMPARE(m_form->focusWidget(), Child<QLineEdit>(m_window->seekListPage(), "Edit1"));
 
-    command(*m_form);
+    command(*m_window);
 
     QCOMPARE(m_services->connectivityQueries, 1);
     if (connected) {
@@ -143,7 +145,7 @@ void TestHelpAndWebPages::webPage()
         QCOMPARE(m_services->messages[0].text, u"Internet conexion required! "_s);
         QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
     }
-    QCOMPARE(m_form->focusWidget(), m_form->TabSheet1->Edit1);
+    QCOMPARE(m_form->focusWidget(), Child<QLineEdit>(m_window->seekListPage(), "Edit1"));
     QVERIFY(m_services->documentRequests.isEmpty());
 }
 
@@ -152,7 +154,8 @@ void TestHelpAndWebPages::seekListButtonNamesTheSite()
 {
     const QString host = QUrl(site()).host();
     QVERIFY(!host.isEmpty());
-    QCOMPARE(m_form->TabSheet1->Button28->text(), u"Download Seek List:   "_s + host);
+    QCOMPARE(Child<QPushButton>(m_window->seekListPage(), "Button28")->text(),
+             u"Download Seek List:   "_s + host);
 }
 
 QTEST_MAIN(TestHelpAndWebPages)

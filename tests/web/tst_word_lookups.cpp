@@ -1,6 +1,6 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
-#include "gui/text/tform5.h"
+#include "gui/text/replace_dialog.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/results_table_clicks.h"
 #include "support/test_locale.h"
@@ -38,15 +38,16 @@ private slots:
 private:
     enum class Place { Cell, Heading, BelowLastRow, RightOfLastColumn };
 
-    QTableView *table() const { return m_form->TabSheet2->StringGrid1; }
+    WordListPage *page() const { return m_window->wordListPage(); }
+    QTableView *table() const { return Child<QTableView>(m_window->wordListPage(), "StringGrid1"); }
     QMenu *menu() const { return m_form->findChild<QMenu *>(u"PopupMenu1"_s); }
-    const ResultsGrid &grid() const { return m_form->TabSheet2->results()->grid(); }
+    const ResultsGrid &grid() const { return m_window->wordListPage()->results()->grid(); }
     void rightClick(Place place, int column = 0, int row = 1);
     void choose(const char *entry);
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestWordLookups::initTestCase()
@@ -61,8 +62,8 @@ void TestWordLookups::init()
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
     // Rows: 1 bird, 2 Cat (the letter case as written).
-    m_form->Memo1->setPlainText(u"Cat bird bird"_s);
-    QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton);
+    m_window->textArea()->setPlainText(u"Cat bird bird"_s);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
     QCOMPARE(grid().cell(0, 2), u"Cat"_s);
 }
 
@@ -115,16 +116,16 @@ void TestWordLookups::rightClickSelectsCell_data()
 
     const auto cell = int(Place::Cell);
     QTest::newRow("word") << cell << 0 << 2 << 2 << 1 << u"Cat"_s << true;
-    QTest::newRow("frequency") << cell << 1 << 1 << 1 << 0 << u"unchanged"_s << false;
-    QTest::newRow("rank") << cell << 3 << 2 << 2 << 1 << u"unchanged"_s << false;
+    // "bird" is the word picked before: a right-click off the Word column leaves it.
+    QTest::newRow("frequency") << cell << 1 << 1 << 1 << 0 << u"bird"_s << false;
+    QTest::newRow("rank") << cell << 3 << 2 << 2 << 1 << u"bird"_s << false;
     QTest::newRow("heading after a run")
         << int(Place::Heading) << 0 << 0 << 0 << 0 << QString() << true;
-    QTest::newRow("share heading")
-        << int(Place::Heading) << 2 << 0 << 0 << 0 << u"unchanged"_s << false;
+    QTest::newRow("share heading") << int(Place::Heading) << 2 << 0 << 0 << 0 << u"bird"_s << false;
     QTest::newRow("below the last row")
         << int(Place::BelowLastRow) << 0 << 0 << 2 << 1 << u"Cat"_s << true;
     QTest::newRow("right of the last column")
-        << int(Place::RightOfLastColumn) << 3 << 2 << 2 << 1 << u"unchanged"_s << false;
+        << int(Place::RightOfLastColumn) << 3 << 2 << 2 << 1 << u"bird"_s << false;
 }
 
 void TestWordLookups::rightClickSelectsCell()
@@ -137,11 +138,12 @@ void TestWordLookups::rightClickSelectsCell()
     QFETCH(QString, word);
     QFETCH(bool, menuOpens);
 
-    m_form->SelectedWord = u"unchanged"_s;
+    rightClick(Place::Cell, 0, 1);
+    QCOMPARE(page()->pickedWord(), u"bird"_s);
     rightClick(Place(place), column, row);
-    QCOMPARE(m_form->SelectedCol, column);
-    QCOMPARE(m_form->SelectedRow, selectedRow);
-    QCOMPARE(m_form->SelectedWord, word);
+    QCOMPARE(page()->pickedCell().column, column);
+    QCOMPARE(page()->pickedCell().row, selectedRow);
+    QCOMPARE(page()->pickedWord(), word);
     QCOMPARE(menu()->isVisible(), menuOpens);
     QCOMPARE(table()->currentIndex().row(), currentRow);
     QCOMPARE(table()->currentIndex().column(), column);
@@ -155,7 +157,7 @@ void TestWordLookups::headingBeforeAnyRunSelectsTitleText()
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
     rightClick(Place::Heading);
-    QCOMPARE(m_form->SelectedWord, u"Word"_s);
+    QCOMPARE(page()->pickedWord(), u"Word"_s);
     QVERIFY(menu()->isVisible());
 }
 
@@ -164,8 +166,8 @@ void TestWordLookups::leftClickOpensNothing()
     const QModelIndex cat = table()->model()->index(1, 0);
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(cat).center());
     QCOMPARE(table()->currentIndex(), cat);
-    QCOMPARE(m_form->SelectedWord, QString());
-    QCOMPARE(m_form->SelectedRow, 0);
+    QCOMPARE(page()->pickedWord(), QString());
+    QCOMPARE(page()->pickedCell().row, 0);
     QVERIFY(!menu()->isVisible());
 }
 
@@ -174,8 +176,8 @@ void TestWordLookups::contextMenuKeyActsOnCurrentCell()
     table()->setCurrentIndex(table()->model()->index(1, 0));
     QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, table()->mapToGlobal(QPoint()));
     QApplication::sendEvent(table(), &event);
-    QCOMPARE(m_form->SelectedRow, 2);
-    QCOMPARE(m_form->SelectedWord, u"Cat"_s);
+    QCOMPARE(page()->pickedCell().row, 2);
+    QCOMPARE(page()->pickedWord(), u"Cat"_s);
     QVERIFY(menu()->isVisible());
 }
 
@@ -200,7 +202,7 @@ void TestWordLookups::copyPutsExactlyTheWordOnClipboard()
     table()->setFocus();
     choose("MenuItem22");
     QCOMPARE(m_services->clipboard, std::optional<QString>(expected));
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
     QCOMPARE(m_services->connectivityQueries, 0);
     QVERIFY(m_services->messages.isEmpty());
 }
@@ -241,11 +243,11 @@ void TestWordLookups::lookupOpensAddressOnce()
 
     rightClick(Place::Cell, 0, 2);
     QCOMPARE(menu()->findChild<QAction *>(QString::fromLatin1(entry))->text(), caption);
-    m_form->Memo1->clearFocus();
+    m_window->textArea()->clearFocus();
     choose(entry.constData());
     QCOMPARE(m_services->openedAddresses, QStringList{address});
     QVERIFY(m_services->messages.isEmpty());
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
 }
 
 void TestWordLookups::lookupWithoutConnectionOnlyTellsSo()

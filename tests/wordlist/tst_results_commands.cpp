@@ -1,5 +1,5 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
@@ -46,7 +46,7 @@ private slots:
     void copyPutsTheWholeTableOnTheClipboard();
 
 private:
-    WordListPage *page() const { return m_form->TabSheet2; }
+    WordListPage *page() const { return m_window->wordListPage(); }
     QPushButton *button(const QString &name) const
     {
         return page()->findChild<QPushButton *>(name);
@@ -58,7 +58,7 @@ private:
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestResultsCommands::initTestCase()
@@ -81,14 +81,14 @@ void TestResultsCommands::cleanup()
 
 void TestResultsCommands::run(const QString &text)
 {
-    m_form->Memo1->setPlainText(text);
-    QTest::mouseClick(page()->Button5, Qt::LeftButton);
+    m_window->textArea()->setPlainText(text);
+    QTest::mouseClick(Child<QPushButton>(page(), "Button5"), Qt::LeftButton);
 }
 
 // The rows the table shows, as "word|frequency|share|rank".
 QStringList TestResultsCommands::shownRows() const
 {
-    const QAbstractItemModel *model = page()->StringGrid1->model();
+    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -101,7 +101,7 @@ QStringList TestResultsCommands::shownRows() const
 
 QStringList TestResultsCommands::shownWords() const
 {
-    const QAbstractItemModel *model = page()->StringGrid1->model();
+    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
     QStringList words;
     for (int row = 0; row < model->rowCount(); ++row)
         words.append(model->index(row, 0).data().toString());
@@ -226,20 +226,20 @@ void TestResultsCommands::clearEmptiesEveryCell()
     QFETCH(bool, fromMenu);
 
     run(RunText);
-    m_form->Memo1->setPlainText(u"changed"_s);
-    const QString status = m_form->Panel1->text();
+    m_window->textArea()->setPlainText(u"changed"_s);
+    const QString status = m_window->status()->text();
     if (fromMenu)
-        m_form->mainMenu().MenuItem18->trigger();
+        m_window->action("MenuItem18")->trigger();
     else
         click(u"Button6"_s);
 
     QCOMPARE(shownRows(), QStringList(5, u"|||"_s));
     const ResultsGrid::Row &title = page()->results()->grid().rows()[0];
     QCOMPARE(QStringList(title.begin(), title.end()), QStringList(4, QString()));
-    const QAbstractItemModel *model = page()->StringGrid1->model();
+    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"Frequency"_s);
-    QCOMPARE(m_form->Panel1->text(), status);
-    QCOMPARE(m_form->Memo1->toPlainText(), u"changed"_s);
+    QCOMPARE(m_window->status()->text(), status);
+    QCOMPARE(m_window->textArea()->toPlainText(), u"changed"_s);
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -276,7 +276,7 @@ void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard()
     QCOMPARE(m_services->clipboard, text);
 
     m_services->clipboard = u"old"_s;
-    m_form->mainMenu().MenuItem19->trigger();
+    m_window->action("MenuItem19")->trigger();
     QCOMPARE(m_services->clipboard, text);
 
     QVERIFY(page()->results()->grid().rows() == before.rows());

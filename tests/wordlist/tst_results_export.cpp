@@ -1,16 +1,15 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
-#include "support/window.h"
+#include "support/window_with_files.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -66,15 +65,14 @@ private slots:
     void failuresShowTheirError();
 
 private:
-    WordListPage *page() const { return m_form->TabSheet2; }
+    WordListPage *page() const { return m_window->wordListPage(); }
     void run(const QString &text);
     void save(const QString &command);
-    QString path(const QString &name) const { return m_folder->filePath(name); }
+    QString path(const QString &name) const { return m_window->path(name); }
 
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<WindowWithFiles> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
-    QTemporaryDir *m_folder = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestResultsExport::initTestCase()
@@ -84,9 +82,8 @@ void TestResultsExport::initTestCase()
 
 void TestResultsExport::init()
 {
-    m_folder = new QTemporaryDir;
-    QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<Window>();
+    m_window = std::make_unique<WindowWithFiles>();
+    QVERIFY(m_window->folder.isValid());
     m_services = &m_window->services;
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
@@ -95,25 +92,21 @@ void TestResultsExport::init()
 void TestResultsExport::cleanup()
 {
     m_window.reset();
-    delete m_folder;
     UseTestLocale();
 }
 
 void TestResultsExport::run(const QString &text)
 {
-    m_form->Memo1->setPlainText(text);
-    QTest::mouseClick(page()->Button5, Qt::LeftButton);
+    m_window->textArea()->setPlainText(text);
+    QTest::mouseClick(Child<QPushButton>(page(), "Button5"), Qt::LeftButton);
 }
 
 // Runs a save command by the name of its button or menu entry.
 void TestResultsExport::save(const QString &command)
 {
-    const MainMenu &menu = m_form->mainMenu();
-    for (QAction *entry : {menu.MenuItem7, menu.MenuItem16, menu.MenuItem17}) {
-        if (entry->objectName() == command) {
-            entry->trigger();
-            return;
-        }
+    if (QAction *entry = m_window->action(qPrintable(command))) {
+        entry->trigger();
+        return;
     }
     QTest::mouseClick(page()->findChild<QPushButton *>(command), Qt::LeftButton);
 }
@@ -163,7 +156,7 @@ void TestResultsExport::writesEveryRow()
     if (state != u"start") {
         run(RunText);
         if (state == u"cleared")
-            QTest::mouseClick(page()->Button6, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(page(), "Button6"), Qt::LeftButton);
     }
     const ResultsGrid before = page()->results()->grid();
     m_services->fileAnswers = {path(u"results.out"_s)};
@@ -245,7 +238,7 @@ void TestResultsExport::defaultExtension()
     save(command);
 
     QVERIFY(ContentOf(path(written)).startsWith(command == u"Button4" ? "Word\t\t" : "Word;"));
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(QDir(m_window->folder.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path(written)});
 }
 
@@ -289,9 +282,9 @@ void TestResultsExport::failuresShowTheirError()
     const QByteArray old = "old content";
     WriteFile(path(u"locked.txt"_s), old);
     QVERIFY(QFile::setPermissions(path(u"locked.txt"_s), QFile::ReadOwner | QFile::ReadGroup));
-    QVERIFY(QDir(m_folder->path()).mkdir(u"folder"_s));
+    QVERIFY(QDir(m_window->folder.path()).mkdir(u"folder"_s));
     const QStringList before
-        = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        = QDir(m_window->folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     run(RunText);
     m_services->fileAnswers = {path(name)};
@@ -301,7 +294,8 @@ void TestResultsExport::failuresShowTheirError()
     QVERIFY2(m_services->errorBoxes[0].startsWith(error.arg(path(name)) + u".\n\n"_s),
              qPrintable(m_services->errorBoxes[0]));
     QVERIFY(m_services->messages.isEmpty());
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(m_window->folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             before);
     QCOMPARE(ContentOf(path(u"locked.txt"_s)), old);
 }
 

@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "core/wordlist/results_table.h"
 #include "gui/kit/run_progress.h"
-#include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/test_locale.h"
 #include "support/window.h"
@@ -60,13 +60,16 @@ private slots:
 
 private:
     QStringList rows() const;
-    void setText(const QString &text) { m_form->Memo1->setPlainText(text); }
-    void clickList() { QTest::mouseClick(m_form->TabSheet2->Button5, Qt::LeftButton); }
+    void setText(const QString &text) { m_window->textArea()->setPlainText(text); }
+    void clickList()
+    {
+        QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    }
     void useSeekList(const QStringList &items);
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestWordListRun::initTestCase()
@@ -80,7 +83,7 @@ void TestWordListRun::init()
     m_services = &m_window->services;
     m_form = &m_window->form;
     // Blocks of one byte run to right after the next separator: one word of these texts each.
-    m_form->setRunBlockBytes(1);
+    m_window->wordListPage()->setRunBlockBytes(1);
     QVERIFY(m_window->exposed);
 }
 
@@ -97,8 +100,8 @@ QStringList TestWordListRun::rows() const
 
 void TestWordListRun::useSeekList(const QStringList &items)
 {
-    m_form->TabSheet1->ListBox1->addItems(items);
-    m_form->TabSheet2->RadioButton2->setChecked(true);
+    Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(items);
+    Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
 }
 
 void TestWordListRun::initialTextListsSevenWords()
@@ -108,8 +111,8 @@ void TestWordListRun::initialTextListsSevenWords()
              QStringList({u"write|1|12.5000|1"_s, u"text|1|12.5000|2"_s, u"Paste|1|12.5000|3"_s,
                           u"or|1|12.5000|4"_s, u"open|1|12.5000|5"_s, u"here|1|12.5000|6"_s,
                           u"file|1|12.5000|7"_s}));
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 8"_s);
-    QCOMPARE(m_form->focusWidget(), m_form->Memo1);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 8"_s);
+    QCOMPARE(m_form->focusWidget(), m_window->textArea());
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -119,12 +122,13 @@ void TestWordListRun::tableShowsRowsAndKeepsColumnCaptions()
     clickList();
     QCOMPARE(rows(), QStringList({u"THE|3|75.0000|1"_s, u"cat|1|25.0000|2"_s}));
 
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     QCOMPARE(grid.RowCount(), 3);
     for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
         QCOMPARE(grid.cell(column, 0), QString());
 
-    const QAbstractItemModel *view = m_form->TabSheet2->StringGrid1->model();
+    const QAbstractItemModel *view
+        = Child<QTableView>(m_window->wordListPage(), "StringGrid1")->model();
     QCOMPARE(view->rowCount(), 2);
     QCOMPARE(view->index(0, 0).data().toString(), u"THE"_s);
     QCOMPARE(view->headerData(0, Qt::Horizontal).toString(), u"Word"_s);
@@ -161,11 +165,11 @@ void TestWordListRun::allWordsModeReadsTheConfigurePage()
     QFETCH(bool, vowels);
     QFETCH(QStringList, expected);
 
-    AllWordsConfigurePage *page = m_form->TabSheet3;
-    page->ComboBox1->setCurrentText(minimum);
-    page->ComboBox2->setCurrentText(maximum);
-    page->CheckBox6->setChecked(ignoreNumbers);
-    page->CheckBox3->setChecked(vowels);
+    AllWordsConfigurePage *page = m_window->allWordsPage();
+    Child<QComboBox>(page, "ComboBox1")->setCurrentText(minimum);
+    Child<QComboBox>(page, "ComboBox2")->setCurrentText(maximum);
+    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    Child<QCheckBox>(page, "CheckBox3")->setChecked(vowels);
     setText(text);
     clickList();
     QCOMPARE(rows(), expected);
@@ -176,9 +180,9 @@ void TestWordListRun::emptyTextChangesNothing()
     m_form->setStatus(u"before"_s);
     setText(QString());
     clickList();
-    QCOMPARE(m_form->TabSheet2->results()->grid().RowCount(), 500);
-    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
-    QCOMPARE(m_form->Panel1->text(), u"before"_s);
+    QCOMPARE(m_window->wordListPage()->results()->grid().RowCount(), 500);
+    QCOMPARE(m_window->wordListPage()->results()->grid().cell(0, 0), u"Word"_s);
+    QCOMPARE(m_window->status()->text(), u"before"_s);
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -186,10 +190,10 @@ void TestWordListRun::nothingPassingEmptiesTableAndSetsStatus()
 {
     setText(u"a b c"_s);
     clickList();
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     QCOMPARE(grid.RowCount(), 500);
     QCOMPARE(grid.cell(0, 0), QString());
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 3"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 3"_s);
 }
 
 void TestWordListRun::invalidLengthStopsBeforeTheRun_data()
@@ -208,15 +212,15 @@ void TestWordListRun::invalidLengthStopsBeforeTheRun()
     QFETCH(QString, maximum);
     QFETCH(QString, error);
 
-    m_form->TabSheet3->ComboBox1->setCurrentText(minimum);
-    m_form->TabSheet3->ComboBox2->setCurrentText(maximum);
+    Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(minimum);
+    Child<QComboBox>(m_window->allWordsPage(), "ComboBox2")->setCurrentText(maximum);
     clickList();
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY(m_services->errorBoxes[0].startsWith(error + u"\n\n"_s));
-    QVERIFY(!m_form->ProgressBar1->isVisible());
-    QVERIFY(!m_form->Button7->isVisible());
-    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
-    QCOMPARE(m_form->Panel1->text(), QString());
+    QVERIFY(!m_window->progressBar()->isVisible());
+    QVERIFY(!m_window->cancelButton()->isVisible());
+    QCOMPARE(m_window->wordListPage()->results()->grid().cell(0, 0), u"Word"_s);
+    QCOMPARE(m_window->status()->text(), QString());
 }
 
 // A bound is read only by a run that uses it: not with the length filter off, and not when an
@@ -237,12 +241,12 @@ void TestWordListRun::unusedBoundsAreNotRead()
     QFETCH(QString, status);
 
     setText(text);
-    m_form->TabSheet3->CheckBox1->setChecked(lengthFilter);
-    m_form->TabSheet3->ComboBox1->setCurrentText(u"x"_s);
-    m_form->TabSheet3->ComboBox2->setCurrentText(u"y"_s);
+    Child<QCheckBox>(m_window->allWordsPage(), "CheckBox1")->setChecked(lengthFilter);
+    Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(u"x"_s);
+    Child<QComboBox>(m_window->allWordsPage(), "ComboBox2")->setCurrentText(u"y"_s);
     clickList();
     QVERIFY(m_services->errorBoxes.isEmpty());
-    QCOMPARE(m_form->Panel1->text(), status);
+    QCOMPARE(m_window->status()->text(), status);
 }
 
 void TestWordListRun::emptySeekListIsReported_data()
@@ -260,8 +264,8 @@ void TestWordListRun::emptySeekListIsReported()
     clickList();
     QCOMPARE(m_services->messageTexts(), QStringList{u"\"Seek List\" is empty"_s});
     QCOMPARE(m_services->messages[0].title, u"Quenby"_s);
-    QCOMPARE(m_form->TabSheet2->results()->grid().cell(0, 0), u"Word"_s);
-    QVERIFY(!m_form->ProgressBar1->isVisible());
+    QCOMPARE(m_window->wordListPage()->results()->grid().cell(0, 0), u"Word"_s);
+    QVERIFY(!m_window->progressBar()->isVisible());
 }
 
 void TestWordListRun::seekModeListsSeekWordsOnly()
@@ -273,7 +277,7 @@ void TestWordListRun::seekModeListsSeekWordsOnly()
     QCOMPARE(rows(),
              QStringList({u"Apple|2|33.3333|1"_s, u"a|1|16.6667|2"_s, u"2011|1|16.6667|3"_s,
                           u"2011|1|16.6667|4"_s}));
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 6"_s);
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -283,10 +287,10 @@ void TestWordListRun::seekWordMissingEmptiesTableAndKeepsStatus()
     setText(u"nothing to find"_s);
     useSeekList({u"absent"_s, u"to find"_s});
     clickList();
-    const ResultsGrid &grid = m_form->TabSheet2->results()->grid();
+    const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     QCOMPARE(grid.RowCount(), 500);
     QCOMPARE(grid.cell(0, 0), QString());
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 99"_s);
+    QCOMPARE(m_window->status()->text(), u"space separated words: 99"_s);
 }
 
 void TestWordListRun::progressShowsDuringTheRunOnly()
@@ -296,19 +300,19 @@ void TestWordListRun::progressShowsDuringTheRunOnly()
     progress.setTimeSlice(std::chrono::milliseconds(0));
     QList<int> values;
     progress.setStepObserver([&](qint64) {
-        QVERIFY(m_form->ProgressBar1->isVisible());
-        QVERIFY(m_form->Button7->isVisible());
-        QVERIFY(!m_form->TabSheet2->Button5->isEnabled());
-        QCOMPARE(m_form->ProgressBar1->maximum(), 19);
-        values.append(m_form->ProgressBar1->value());
+        QVERIFY(m_window->progressBar()->isVisible());
+        QVERIFY(m_window->cancelButton()->isVisible());
+        QVERIFY(!Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+        QCOMPARE(m_window->progressBar()->maximum(), 19);
+        values.append(m_window->progressBar()->value());
     });
     clickList();
     // The bar counts the text's bytes, block by block, up to its end.
     QCOMPARE(values, QList<int>({4, 8, 15, 19}));
-    QVERIFY(!m_form->ProgressBar1->isVisible());
-    QVERIFY(!m_form->Button7->isVisible());
-    QVERIFY(m_form->TabSheet2->Button5->isEnabled());
-    QCOMPARE(m_form->ProgressBar1->maximum(), 1);
+    QVERIFY(!m_window->progressBar()->isVisible());
+    QVERIFY(!m_window->cancelButton()->isVisible());
+    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+    QCOMPARE(m_window->progressBar()->maximum(), 1);
 }
 
 void TestWordListRun::cancelAtWordKListsTheWordsBefore()
@@ -318,7 +322,7 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     progress.setTimeSlice(std::chrono::milliseconds(0));
     progress.setStepObserver([&](qint64 bytes) {
         if (bytes == qsizetype(strlen("alpha beta gamma delta ")))
-            QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
     });
     clickList();
     // The words before the second alpha were counted when Cancel came; shares use the whole
@@ -326,8 +330,8 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     QCOMPARE(rows(),
              QStringList({u"gamma|1|16.6667|1"_s, u"delta|1|16.6667|2"_s, u"beta|1|16.6667|3"_s,
                           u"alpha|1|16.6667|4"_s}));
-    QCOMPARE(m_form->Panel1->text(), u"space separated words: 6"_s);
-    QVERIFY(!m_form->Button7->isVisible());
+    QCOMPARE(m_window->status()->text(), u"space separated words: 6"_s);
+    QVERIFY(!m_window->cancelButton()->isVisible());
 
     // The next run starts afresh.
     progress.setStepObserver({});
@@ -354,7 +358,7 @@ void TestWordListRun::exitDuringRunStopsIt()
         if (closeWindow)
             m_form->close();
         else
-            m_form->mainMenu().MenuItem11->trigger();
+            m_window->action("MenuItem11")->trigger();
     });
     clickList();
     QCOMPARE(m_services->quitRequests, closeWindow ? 0 : 1);
@@ -371,7 +375,7 @@ void TestWordListRun::secondRunCannotStartDuringARun()
     progress.setStepObserver([&](qint64 bytes) {
         steps.append(bytes);
         if (steps.size() == 1)
-            m_form->Button5Click();
+            m_window->wordListPage()->listWords();
     });
     clickList();
     QCOMPARE(steps, QList<qint64>({4, 8, 13}));
@@ -385,8 +389,8 @@ void TestWordListRun::runCountsTheTextAsItWasAtTheStart()
     progress.setTimeSlice(std::chrono::milliseconds(0));
     progress.setStepObserver([&](qint64 bytes) {
         if (bytes == qsizetype(strlen("first "))) {
-            m_form->Memo1->setPlainText(u"changed"_s);
-            m_form->TabSheet3->ComboBox1->setCurrentText(u"6"_s);
+            m_window->textArea()->setPlainText(u"changed"_s);
+            Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(u"6"_s);
         }
     });
     clickList();

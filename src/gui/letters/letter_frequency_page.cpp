@@ -45,7 +45,11 @@ const ClassBoxPlace ClassBoxPlaces[] = {
     {"CheckBox12", Percent, u" %"_s, {35, 232, 36, 22}, u"Percent sign"_s},
     {"CheckBox30", Quote, u" \""_s, {35, 256, 28, 22}, u"Quotation mark"_s},
     {"CheckBox27", Tilde, u" ~"_s, {35, 280, 31, 22}, u"Tilde"_s},
-    {"CheckBox23", AngleBrackets, u"<>"_s, {35, 304, 36, 22}, u"Less-than and greater-than signs"_s},
+    {"CheckBox23",
+     AngleBrackets,
+     u"<>"_s,
+     {35, 304, 36, 22},
+     u"Less-than and greater-than signs"_s},
     {"CheckBox16", Plus, u" +"_s, {36, 332, 31, 22}, u"Plus sign"_s},
     {"CheckBox15", Asterisk, u" *"_s, {35, 356, 28, 22}, u"Asterisk"_s},
     {"CheckBox18", Hyphen, u" -"_s, {36, 384, 27, 22}, u"Hyphen"_s},
@@ -105,42 +109,17 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, TextAreaWidget &tex
         = SmallControl<QPushButton>(this, "Button21", {36, 435, 115, 22}, u"Unselect All"_s);
     auto *saveButton
         = SmallControl<QPushButton>(this, "Button22", {212, 464, 75, 24}, u"Save List as"_s);
-    auto *clearButton
-        = SmallControl<QPushButton>(this, "Button23", {300, 464, 75, 24}, u"Clear"_s);
+    auto *clearButton = SmallControl<QPushButton>(this, "Button23", {300, 464, 75, 24}, u"Clear"_s);
 
     const auto box = [this](CharacterGroup group) { return m_classBoxes[std::size_t(group)]; };
-    SetTabOrder({m_frequencyList,
-                 box(Letters),
-                 box(Digits),
-                 box(At),
-                 box(Exclamation),
-                 box(Hash),
-                 box(Dollar),
-                 box(Percent),
-                 box(Spaces),
-                 box(Parentheses),
-                 box(Asterisk),
-                 box(Plus),
-                 box(Comma),
-                 box(Hyphen),
-                 box(FullStop),
-                 box(Slashes),
-                 box(Colon),
-                 m_countButton,
-                 box(Question),
-                 box(AngleBrackets),
-                 box(SquareBrackets),
-                 box(Braces),
-                 box(Underscore),
-                 box(Tilde),
-                 box(Quote),
-                 box(Semicolon),
-                 box(Bar),
-                 box(Equals),
-                 selectAllButton,
-                 unselectAllButton,
-                 saveButton,
-                 clearButton});
+    SetTabOrder({m_frequencyList,     box(Letters),      box(Digits),     box(At),
+                 box(Exclamation),    box(Hash),         box(Dollar),     box(Percent),
+                 box(Spaces),         box(Parentheses),  box(Asterisk),   box(Plus),
+                 box(Comma),          box(Hyphen),       box(FullStop),   box(Slashes),
+                 box(Colon),          m_countButton,     box(Question),   box(AngleBrackets),
+                 box(SquareBrackets), box(Braces),       box(Underscore), box(Tilde),
+                 box(Quote),          box(Semicolon),    box(Bar),        box(Equals),
+                 selectAllButton,     unselectAllButton, saveButton,      clearButton});
 
     for (const auto &[button, handler] :
          {std::pair{m_countButton, &LetterFrequencyPage::count},

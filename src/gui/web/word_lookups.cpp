@@ -30,10 +30,9 @@ std::vector<WordLookup> MakeLookups()
         {"MenuItem24", BrowseDictionaryCaption.toString(), BrowseDictionaryLookup},
     };
     for (const Translation &pair : Translations) {
-        lookups.push_back({pair.objectName, u"Web Translate %1->%2"_s.arg(pair.from, pair.to),
-                           [pair](const QString &word) {
-                               return TranslationLookup(pair.from, pair.to, word);
-                           }});
+        lookups.push_back(
+            {pair.objectName, u"Web Translate %1->%2"_s.arg(pair.from, pair.to),
+             [pair](const QString &word) { return TranslationLookup(pair.from, pair.to, word); }});
     }
     return lookups;
 }

@@ -55,7 +55,7 @@ void TextLabel(QWidget *parent, const char *name, int left, int top, const QStri
 }
 
 QCheckBox *OptionBox(QWidget *parent, const char *name, const QRect &geometry,
-                    const QString &caption, bool ticked)
+                     const QString &caption, bool ticked)
 {
     auto *box = PlaceControl<QCheckBox>(parent, name, geometry, caption);
     box->setFont(ArialFont(12));
@@ -74,8 +74,7 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
     setObjectName(u"TabSheet3"_s);
     setFont(ArialFont(12, true));
 
-    auto *title
-        = PlaceControl<QLabel>(this, "Label4", {92, 32, 186, 23}, u"All Words Configure"_s);
+    auto *title = PlaceControl<QLabel>(this, "Label4", {92, 32, 186, 23}, u"All Words Configure"_s);
     title->setFont(ArialFont(19, true));
 
     TextLabel(this, "Label3", 148, 93, u"less than"_s);
@@ -96,14 +95,14 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
     TextLabel(this, "Label8", 212, 197, u"characters."_s);
 
     m_ignoreNumbers = OptionBox(this, "CheckBox6", {20, 256, 109, 19}, u"Ignore numbers."_s, true);
-    m_vowelFilter
-        = OptionBox(this, "CheckBox3", {20, 320, 320, 19},
-                   u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s, false);
+    m_vowelFilter = OptionBox(
+        this, "CheckBox3", {20, 320, 320, 19},
+        u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s, false);
 
     auto *okButton = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 
-    SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly,
-                 m_exactLength, m_ignoreNumbers, m_vowelFilter, okButton});
+    SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly, m_exactLength,
+                 m_ignoreNumbers, m_vowelFilter, okButton});
 
     ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
                    &AllWordsConfigurePage::exactLengthToggled);

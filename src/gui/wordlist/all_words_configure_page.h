@@ -39,7 +39,7 @@ private:
     void checkPickedRange(QComboBox *picked, QComboBox *other, const QString &fallback);
 
     Services &m_services;
-    QCheckBox *m_lengthFilter;   // "Ignore words with:" (less than / more than)
+    QCheckBox *m_lengthFilter; // "Ignore words with:" (less than / more than)
     QComboBox *m_minimumLength;
     QComboBox *m_maximumLength;
     QCheckBox *m_exactLengthOnly; // "List only words with"

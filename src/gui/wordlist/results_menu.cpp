@@ -33,8 +33,7 @@ ResultsMenu::ResultsMenu(Services &services, QTableView &view, const ResultsTabl
 {
     m_menu->setObjectName(u"PopupMenu1"_s);
     QAction *copyEntry = AddEntry(m_menu, "MenuItem22", u"Copy to Clipboard"_s);
-    ConnectCommand(m_services, copyEntry, &QAction::triggered, this,
-                   &ResultsMenu::copyPickedCell);
+    ConnectCommand(m_services, copyEntry, &QAction::triggered, this, &ResultsMenu::copyPickedCell);
     for (const WordLookup &lookup : WordLookups()) {
         QAction *entry = AddEntry(m_menu, lookup.objectName, lookup.caption);
         connect(entry, &QAction::triggered, this,

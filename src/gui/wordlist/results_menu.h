@@ -21,8 +21,7 @@ class ResultsMenu : public QObject
     Q_OBJECT
 
 public:
-    ResultsMenu(Services &services, QTableView &view, const ResultsTable &results,
-                QWidget *owner);
+    ResultsMenu(Services &services, QTableView &view, const ResultsTable &results, QWidget *owner);
 
     // The cell last right-clicked (row 0 is the title row), and the text of the Word-column
     // cell last right-clicked.

@@ -1,4 +1,4 @@
-#include "core/text/dialog_placement.h"
+#include "gui/kit/dialog_placement.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "gui/kit/command_guard.h"
-#include "gui/seeklist/all_words_configure_page.h"
 #include "gui/seeklist/seek_list_page.h"
+#include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
 
@@ -44,7 +44,7 @@ private:
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
     AllWordsConfigurePage *m_page = nullptr;
 };
 
@@ -53,9 +53,9 @@ void TestAllWordsConfigurePage::init()
     m_window = std::make_unique<Window>();
     m_services = &m_window->services;
     m_form = &m_window->form;
-    m_page = m_form->TabSheet3;
+    m_page = m_window->allWordsPage();
     QVERIFY(m_window->exposed);
-    m_form->PageControl1->setCurrentWidget(m_page);
+    m_window->pages()->setCurrentWidget(m_page);
 }
 
 void TestAllWordsConfigurePage::cleanup()
@@ -110,9 +110,9 @@ void TestAllWordsConfigurePage::layout()
 
 QComboBox *TestAllWordsConfigurePage::box(QChar digit) const
 {
-    return digit == u'1' ? m_page->ComboBox1
-        : digit == u'2'  ? m_page->ComboBox2
-                         : m_page->ComboBox3;
+    return digit == u'1' ? Child<QComboBox>(m_page, "ComboBox1")
+        : digit == u'2'  ? Child<QComboBox>(m_page, "ComboBox2")
+                         : Child<QComboBox>(m_page, "ComboBox3");
 }
 
 // Picks an item from the box's drop-down list with the mouse, as a user does.
@@ -144,11 +144,11 @@ void TestAllWordsConfigurePage::act(const QString &step)
         target->lineEdit()->selectAll();
         QTest::keyClicks(target, value);
         QTest::keyClick(target, Qt::Key_Return);
-        m_page->Button26->setFocus();
+        Child<QPushButton>(m_page, "Button26")->setFocus();
     } else if (verb == u"click"_s) {
-        QTest::mouseClick(m_page->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(Child<QCheckBox>(m_page, "CheckBox2"), Qt::LeftButton);
     } else if (verb == u"tick"_s) {
-        m_page->CheckBox2->setChecked(true);
+        Child<QCheckBox>(m_page, "CheckBox2")->setChecked(true);
     } else {
         QFAIL(qPrintable(u"unknown step "_s + step));
     }
@@ -230,10 +230,10 @@ void TestAllWordsConfigurePage::coupling()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(m_page->ComboBox1->currentText(), minimum);
-    QCOMPARE(m_page->ComboBox2->currentText(), maximum);
-    QCOMPARE(m_page->CheckBox1->isChecked(), lengthFilter);
-    QCOMPARE(m_page->CheckBox2->isChecked(), exactLength);
+    QCOMPARE(Child<QComboBox>(m_page, "ComboBox1")->currentText(), minimum);
+    QCOMPARE(Child<QComboBox>(m_page, "ComboBox2")->currentText(), maximum);
+    QCOMPARE(Child<QCheckBox>(m_page, "CheckBox1")->isChecked(), lengthFilter);
+    QCOMPARE(Child<QCheckBox>(m_page, "CheckBox2")->isChecked(), exactLength);
     QCOMPARE(m_services->messageTexts(), QStringList(rangeMessages, u"invalid range!"_s));
     for (const FakeServices::Message &message : m_services->messages) {
         QCOMPARE(message.title, u"Quenby"_s);
@@ -248,13 +248,15 @@ void TestAllWordsConfigurePage::pickedItemRunsTheHandlerOnce()
     // The list opens on the item the box shows, also after code set the text.
     act(u"click"_s);
     act(u"pick3 7"_s);
-    QCOMPARE(m_page->ComboBox1->currentIndex(), m_page->ComboBox1->findText(u"7"_s));
-    QCOMPARE(m_page->ComboBox2->currentIndex(), m_page->ComboBox2->findText(u"7"_s));
+    QCOMPARE(Child<QComboBox>(m_page, "ComboBox1")->currentIndex(),
+             Child<QComboBox>(m_page, "ComboBox1")->findText(u"7"_s));
+    QCOMPARE(Child<QComboBox>(m_page, "ComboBox2")->currentIndex(),
+             Child<QComboBox>(m_page, "ComboBox2")->findText(u"7"_s));
 
     // Picking the item the box already shows is a pick as well.
     act(u"pick2 7"_s);
-    QVERIFY(!m_page->CheckBox2->isChecked());
-    QVERIFY(!m_page->CheckBox1->isChecked());
+    QVERIFY(!Child<QCheckBox>(m_page, "CheckBox2")->isChecked());
+    QVERIFY(!Child<QCheckBox>(m_page, "CheckBox1")->isChecked());
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -279,20 +281,22 @@ void TestAllWordsConfigurePage::navigation()
     QFETCH(bool, seekListBefore);
     QFETCH(bool, seekListAfter);
 
-    WordListPage *wordList = m_form->TabSheet2;
-    (seekListBefore ? wordList->RadioButton2 : wordList->RadioButton1)->setChecked(true);
+    WordListPage *wordList = m_window->wordListPage();
+    (seekListBefore ? Child<QRadioButton>(wordList, "RadioButton2")
+                    : Child<QRadioButton>(wordList, "RadioButton1"))
+        ->setChecked(true);
     auto *pushButton = m_form->findChild<QPushButton *>(button);
     QVERIFY(pushButton);
     // The button is clicked on the page that shows it.
     for (QWidget *owner = pushButton; owner; owner = owner->parentWidget()) {
-        if (m_form->PageControl1->indexOf(owner) >= 0)
-            m_form->PageControl1->setCurrentWidget(owner);
+        if (m_window->pages()->indexOf(owner) >= 0)
+            m_window->pages()->setCurrentWidget(owner);
     }
     QTest::mouseClick(pushButton, Qt::LeftButton);
 
-    QCOMPARE(m_form->PageControl1->currentWidget()->objectName(), page);
-    QCOMPARE(wordList->RadioButton2->isChecked(), seekListAfter);
-    QCOMPARE(wordList->RadioButton1->isChecked(), !seekListAfter);
+    QCOMPARE(m_window->pages()->currentWidget()->objectName(), page);
+    QCOMPARE(Child<QRadioButton>(wordList, "RadioButton2")->isChecked(), seekListAfter);
+    QCOMPARE(Child<QRadioButton>(wordList, "RadioButton1")->isChecked(), !seekListAfter);
     QVERIFY(m_services->messages.isEmpty());
 }
 

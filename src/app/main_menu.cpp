@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include "gui/kit/control_layout.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,35 +17,28 @@ QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &caption)
     return menu;
 }
 
-QAction *AddEntry(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
 } // namespace
 
 MainMenu::MainMenu(QMenuBar *bar)
 {
     bar->setObjectName(u"MainMenu1"_s);
     file = AddMenu(bar, "MenuItem1", u"File"_s);
-    openText = AddEntry(file, "MenuItem2", u"Open text"_s);
-    pasteFromClipboard = AddEntry(file, "MenuItem3", u"Paste from Clipboard"_s);
-    saveResults = AddEntry(file, "MenuItem7", u"Save Results"_s);
-    exit = AddEntry(file, "MenuItem11", u"Exit"_s);
+    openText = AddMenuEntry(file, "MenuItem2", u"Open text"_s);
+    pasteFromClipboard = AddMenuEntry(file, "MenuItem3", u"Paste from Clipboard"_s);
+    saveResults = AddMenuEntry(file, "MenuItem7", u"Save Results"_s);
+    exit = AddMenuEntry(file, "MenuItem11", u"Exit"_s);
 
     wordList = AddMenu(bar, "MenuItem6", u"Word List"_s);
-    saveListAsText = AddEntry(wordList, "MenuItem16", u"Save as text"_s);
-    saveListAsCsv = AddEntry(wordList, "MenuItem17", u"Save as csv (Excel)"_s);
-    copyList = AddEntry(wordList, "MenuItem19", u"Copy to Clipboard"_s);
-    clearList = AddEntry(wordList, "MenuItem18", u"Clear All"_s);
+    saveListAsText = AddMenuEntry(wordList, "MenuItem16", u"Save as text"_s);
+    saveListAsCsv = AddMenuEntry(wordList, "MenuItem17", u"Save as csv (Excel)"_s);
+    copyList = AddMenuEntry(wordList, "MenuItem19", u"Copy to Clipboard"_s);
+    clearList = AddMenuEntry(wordList, "MenuItem18", u"Clear All"_s);
 
     charactersCounter = AddMenu(bar, "MenuItem8", u"Characters Counter"_s);
-    saveLettersAsText = AddEntry(charactersCounter, "MenuItem20", u"Save as Text"_s);
-    clearLetters = AddEntry(charactersCounter, "MenuItem21", u"Clear All"_s);
+    saveLettersAsText = AddMenuEntry(charactersCounter, "MenuItem20", u"Save as Text"_s);
+    clearLetters = AddMenuEntry(charactersCounter, "MenuItem21", u"Clear All"_s);
 
     help = AddMenu(bar, "MenuItem14", u"Help"_s);
-    helpDocument = AddEntry(help, "MenuItem4", u"Help"_s);
-    homePage = AddEntry(help, "MenuItem26", u"Quenby Home Page"_s);
+    helpDocument = AddMenuEntry(help, "MenuItem4", u"Help"_s);
+    homePage = AddMenuEntry(help, "MenuItem26", u"Quenby Home Page"_s);
 }

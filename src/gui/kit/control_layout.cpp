@@ -1,5 +1,7 @@
 #include "gui/kit/control_layout.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPalette>
 
 using namespace Qt::StringLiterals;
@@ -32,4 +34,11 @@ void SetTabOrder(std::initializer_list<QWidget *> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QAction *AddMenuEntry(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }

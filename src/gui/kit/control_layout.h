@@ -9,6 +9,9 @@
 #include <initializer_list>
 #include <utility>
 
+class QAction;
+class QMenu;
+
 // The windows are laid out at fixed pixel positions. These helpers create a control with its
 // designer name (which tests find it by) and place it.
 
@@ -33,6 +36,9 @@ Control *SmallControl(QWidget *parent, const char *name, const QRect &geometry, 
     control->setFont(ArialFont(11));
     return control;
 }
+
+// Adds an entry with its designer name to a menu.
+QAction *AddMenuEntry(QMenu *menu, const char *name, const QString &caption);
 
 // Sets the keyboard focus order of controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget *> controls);

@@ -2,6 +2,7 @@
 
 #include "core/wordlist/results_table.h"
 #include "gui/kit/command_guard.h"
+#include "gui/kit/control_layout.h"
 #include "gui/kit/services.h"
 #include "gui/web/help_and_pages.h"
 #include "gui/web/word_lookups.h"
@@ -12,17 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QAction *AddEntry(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-} // namespace
-
 ResultsMenu::ResultsMenu(Services &services, QTableView &view, const ResultsTable &results,
                          QWidget *owner)
     : QObject(owner)
@@ -32,14 +22,14 @@ ResultsMenu::ResultsMenu(Services &services, QTableView &view, const ResultsTabl
     , m_menu(new QMenu(owner))
 {
     m_menu->setObjectName(u"PopupMenu1"_s);
-    QAction *copyEntry = AddEntry(m_menu, "MenuItem22", u"Copy to Clipboard"_s);
+    QAction *copyEntry = AddMenuEntry(m_menu, "MenuItem22", u"Copy to Clipboard"_s);
     ConnectCommand(m_services, copyEntry, &QAction::triggered, this, &ResultsMenu::copyPickedCell);
     for (const WordLookup &lookup : WordLookups()) {
-        QAction *entry = AddEntry(m_menu, lookup.objectName, lookup.caption);
+        QAction *entry = AddMenuEntry(m_menu, lookup.objectName, lookup.caption);
         connect(entry, &QAction::triggered, this,
                 [this, &lookup] { RunCommand(m_services, [&] { lookUp(lookup); }); });
     }
-    m_replaceEntry = AddEntry(m_menu, "MenuItem25", u"Search and Replace"_s);
+    m_replaceEntry = AddMenuEntry(m_menu, "MenuItem25", u"Search and Replace"_s);
     ConnectCommand(m_services, m_replaceEntry, &QAction::triggered, this,
                    &ResultsMenu::replacePickedWord);
 

@@ -12,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
         bits = bits << 8 | input.byte();
-    for (int box = 0; box < ClassBoxCount; ++box)
-        ticked[box] = bits >> box & 1;
+    for (int group = 0; group < CharacterGroupCount; ++group)
+        ticked[std::size_t(group)] = bits >> group & 1;
     const QString text = input.text(bits >> 31);
 
     const QList<uint> codePoints = text.toUcs4();
     QStringList expected;
     for (const CharacterClass &row : CharacterClassTable()) {
-        if (!ticked[row.box])
+        if (!ticked[std::size_t(row.group)])
             continue;
         qsizetype count = 0;
         for (const char16_t character : row.characters)

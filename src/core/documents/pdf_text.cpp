@@ -34,9 +34,9 @@ bool IsBlank(QStringView line)
 }
 
 // Marks in a page's text where Poppler took out a hyphen at the end of a line and ran the line on
-// into the next (it does so for every line that ends in '-', but the last of its block): its
-// words, in the same reading order, still end with the hyphen there. A page whose words and text
-// do not go in step is left unmarked.
+// into the next, as it does for most lines that end in '-': its words, laid out once more in the
+// same reading order, still end with the hyphen there. Nothing is marked on a page whose words
+// and text do not go in step.
 void MarkJoinedHyphens(QString &pageText, const poppler::page &page)
 {
     std::vector<qsizetype> joins;

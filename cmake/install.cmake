@@ -29,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUENBY_PRODUCT_SITE_ADDRESS})
 # The Qt libraries come from dpkg-shlibdeps; the rest are loaded at run time or started: the
 # desktop platform plugins, the SVG icon's plugin, xdg-utils (the browser and document
-# openers) and the fonts the fixed layout is measured in.
+# openers), the fonts the fixed layout is measured in and the shared MIME database, by which
+# Open tells a document's kind from its name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, xdg-utils, fonts-liberation, shared-mime-info")
 include(CPack)

@@ -1,9 +1,11 @@
 // Web pages, two ways. Raw bytes: the sniff against a regular expression of the rule (space,
-// comments and declarations, then a doctype or the root element); the declared character set
-// really is in the page's first 1024 bytes, and a page that declares none is decoded as a text
-// file; the text holds no CR and no NUL. Generated pages: a well-nested page of blocks, inline
-// elements, line breaks, hidden content, entities and table rows, whose text a reference builds
-// by cutting and trimming instead of walking: the walk's text must equal it.
+// comments and declarations, then a doctype or the root element), and a page so recognised holds
+// markup; the declared character set really is in the page's first 1024 bytes, and a page that
+// declares none is decoded as a text file; the text holds no CR and no NUL, and once finished
+// only the characters a reader sees (no no-break space, ligature, control or bidirectional mark).
+// Generated pages: a well-nested page of blocks, inline elements, line breaks, hidden content,
+// entities and table rows, whose text a reference builds by cutting and trimming instead of
+// walking: the walk's text must equal it.
 #include "fuzz_support.h"
 
 #include "core/documents/document_text.h"
@@ -37,6 +39,8 @@ bool ReferenceLooksLikeHtml(QByteArrayView bytes)
 void CheckRawBytes(const QByteArray &bytes)
 {
     FUZZ_CHECK(LooksLikeHtml(bytes) == ReferenceLooksLikeHtml(bytes), "looks like HTML");
+    // A page a browser knows by its start holds markup, which a file named .html needs.
+    FUZZ_CHECK(!LooksLikeHtml(bytes) || HoldsMarkup(bytes), "a page holds markup");
 
     const QByteArray label = DeclaredHtmlCharset(bytes);
     FUZZ_CHECK(label == label.trimmed().toLower(), "label in lower case, trimmed");
@@ -53,6 +57,7 @@ void CheckRawBytes(const QByteArray &bytes)
         return;
     }
     FUZZ_CHECK(!text.contains(u'\r') && !text.contains(QChar(0)), "no CR or NUL");
+    FUZZ_CHECK(HoldsOnlyReadCharacters(FinishDocumentText(text).text), "characters as read");
 }
 
 // The reference's marks in a flat text: where a block begins or ends, where <br> stands and

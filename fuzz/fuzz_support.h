@@ -81,3 +81,19 @@ private:
     std::size_t m_size;
     std::size_t m_position = 0;
 };
+
+// Whether a document's text holds only characters a reader sees as such: no space separator
+// but the ASCII space, no Latin ligature U+FB00 to U+FB06, no control character but tab and LF,
+// no bidirectional mark or isolate.
+inline bool HoldsOnlyReadCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u < 0xA0)
+            || (c.category() == QChar::Separator_Space && u != u' ') || (u >= 0xFB00 && u <= 0xFB06)
+            || u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+            || (u >= 0x2066 && u <= 0x2069))
+            return false;
+    }
+    return true;
+}

@@ -1,11 +1,13 @@
-// The ZIP-based document readers (.docx, .odt, .epub) on hostile input. The first byte picks
-// what the rest is: a whole container, read as "Open" reads a file; or one XML part (the main
-// part of a .docx, the content of an .odt, the package document of an EPUB) put into an
-// otherwise well-formed container, so that the runs reach the readers' XML handling instead of
-// stopping at a failed CRC. Either way the only failure is a DocumentError with a reason, and a
-// text read ends with a line end, as a text file's does.
+// The ZIP-based document readers (.docx, .odt, .epub) and the flat OpenDocument reader on hostile
+// input. The first byte picks what the rest is: a whole container, read as "Open" reads a file;
+// one XML part (the main part of a .docx, the content of an .odt, the package document of an
+// EPUB) put into an otherwise well-formed container, so that the runs reach the readers' XML
+// handling instead of stopping at a failed CRC; or a file named .fodt. Either way the only
+// failure is a DocumentError with a reason, a text read ends with a line end, as a text file's
+// does, and a document's text holds only the characters a reader sees.
 #include "fuzz_support.h"
 
+#include "core/documents/document_kind.h"
 #include "core/documents/opened_file.h"
 #include "support/zip_writer.h"
 
@@ -65,17 +67,32 @@ QList<ZipEntry> EpubAround(const QByteArray &packageDocument)
     };
 }
 
+bool IsDocument(const QByteArray &bytes, const QString &name)
+{
+    try {
+        return DetectDocumentKind(bytes, name) != DocumentKind::PlainText;
+    } catch (const DocumentError &) {
+        return true;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const std::uint8_t mode = input.byte() % 4;
+    const std::uint8_t mode = input.byte() % 5;
     const QByteArray rest = input.rest();
     QByteArray bytes;
+    QString name;
     switch (mode) {
     case 0:
         bytes = rest;
+        break;
+    case 4:
+        // A file named as a flat OpenDocument text: the XML reader on the whole file.
+        bytes = rest;
+        name = QStringLiteral("document.fodt");
         break;
     case 1:
         bytes = ZipBytes(DocxAround(rest));
@@ -88,10 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     try {
-        const TextFileContent content = DecodeOpenedBytes(bytes);
+        const TextFileContent content = DecodeOpenedBytes(bytes, {}, name);
         FUZZ_CHECK(content.cutAtNul || content.text.isEmpty() || content.text.endsWith(u'\n'),
                    "the text ends with a line end");
         FUZZ_CHECK(!content.text.contains(u'\r'), "no carriage return left");
+        FUZZ_CHECK(HoldsOnlyReadCharacters(content.text) || !IsDocument(bytes, name),
+                   "a document's characters as read");
     } catch (const DocumentError &error) {
         FUZZ_CHECK(!error.reason().isEmpty(), "a reason");
     }

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
+  fonts-dejavu-core   # the PDF test of ligatures sets its text in DejaVu Sans
   libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers
+  shared-mime-info                            # a document's kind by its name (QMimeDatabase)
   xvfb xauth
   libbenchmark-dev
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin

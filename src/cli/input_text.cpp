@@ -25,6 +25,11 @@ QString InputDisplayName(const QString &name)
     return name == u"-"_s ? u"standard input"_s : name;
 }
 
+QString InputFileName(const QString &name)
+{
+    return name == u"-"_s ? QString() : name;
+}
+
 InputBytes::InputBytes(const QString &name, ProgressLine &progress)
 {
     QFile file;
@@ -60,7 +65,7 @@ QString OpenedText(const QString &name, ProgressLine &progress)
 {
     const InputBytes input(name, progress);
     try {
-        return TextAreaText(DecodeOpenedBytes(input.bytes()).text);
+        return TextAreaText(DecodeOpenedBytes(input.bytes(), {}, InputFileName(name)).text);
     } catch (const DocumentError &error) {
         fail(name, error.reason());
     }
@@ -71,7 +76,8 @@ QString OpenedText(const QString &name, ProgressLine &progress)
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input)
 {
     try {
-        if (const std::optional<TextFileContent> document = DecodeDocument(input.bytes()))
+        if (const std::optional<TextFileContent> document
+            = DecodeDocument(input.bytes(), {}, InputFileName(name)))
             return document->text.toUtf8();
         return std::nullopt;
     } catch (const DocumentError &error) {

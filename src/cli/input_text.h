@@ -24,6 +24,9 @@ public:
 // How an input is named in messages: "-" is standard input.
 QString InputDisplayName(const QString &name);
 
+// The name by which an input's kind is told (document_kind.h): none for standard input.
+QString InputFileName(const QString &name);
+
 // The whole content of an input, read into memory.
 class InputBytes
 {
@@ -40,8 +43,9 @@ private:
     QByteArray m_bytes;
 };
 
-// An input's text as UTF-8 when the input is a document (core/documents/document_kind.h), so that
-// the word count reads the document's text; nothing for a text file, whose own bytes are read.
+// An input's text as UTF-8 when the input is a document by its content and name
+// (core/documents/document_kind.h), so that the word count reads the document's text; nothing
+// for a text file, whose own bytes are read.
 // Throws InputError with the reason for a document that cannot be read.
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input);
 

@@ -48,7 +48,7 @@ bool CountInPieces(FileWordCount &count, const QString &name, ProgressLine &prog
 {
     QFile file(name);
     if (name == u"-"_s || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
-        || file.isSequential() || IsDocumentStart(file.read(DocumentSniffBytes)))
+        || file.isSequential() || IsDocumentStart(file.read(DocumentSniffBytes), name))
         return false;
     file.close();
     const QString counting = u"counting "_s + InputDisplayName(name);

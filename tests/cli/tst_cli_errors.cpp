@@ -22,6 +22,7 @@ private slots:
     void failedRunKeepsTheOutputFile();
     void outputFileGetsTheWholeResult();
     void standardInputReadsAsAFile();
+    void kindFollowsTheName();
     void doubleDashEndsTheOptions();
 
 private:
@@ -34,6 +35,7 @@ void TestCliErrors::initTestCase()
 {
     QVERIFY(WriteFileBytes(path(u"text.txt"_s), "The the THE cat\n"));
     QVERIFY(WriteFileBytes(path(u"empty.seek"_s), ""));
+    QVERIFY(WriteFileBytes(path(u"empty.docx"_s), ""));
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder.txt"_s));
     QDir::setCurrent(m_dir.path());
 }
@@ -80,6 +82,11 @@ void TestCliErrors::failuresExplainThemselves_data()
 
     QTest::newRow("missing file") << QStringList{u"words"_s, u"text.txt"_s, u"missing.txt"_s} << 2
                                   << u"quenby-cli: missing.txt: No such file or directory"_s;
+    // A zero-byte file named as a document is refused as a damaged one is, also when counted.
+    QTest::newRow("empty document") << QStringList{u"words"_s, u"text.txt"_s, u"empty.docx"_s} << 2
+                                    << u"quenby-cli: empty.docx: the document is empty"_s;
+    QTest::newRow("empty document, letters") << QStringList{u"letters"_s, u"empty.docx"_s} << 2
+                                             << u"quenby-cli: empty.docx: the document is empty"_s;
     QTest::newRow("folder as file") << QStringList{u"letters"_s, u"folder.txt"_s} << 2
                                     << u"quenby-cli: folder.txt: is a folder, not a file"_s;
     QTest::newRow("missing seek list")
@@ -140,6 +147,23 @@ void TestCliErrors::standardInputReadsAsAFile()
     // "-" in a list of files; the joined text counts every file once.
     QCOMPARE(RunCli({u"words"_s, u"--format"_s, u"tsv"_s, u"-"_s, u"text.txt"_s}, "cat dog").out,
              "\t\t\t\r\nTHE\t3\t50.0000\t1\r\ncat\t2\t33.3333\t2\r\ndog\t1\t16.6667\t3\r\n");
+}
+
+// A file named as a web page that holds markup is a page; one named as text is text.
+void TestCliErrors::kindFollowsTheName()
+{
+    QVERIFY(WriteFileBytes(path(u"fragment.html"_s), "<p>Hello <b>world</b></p>"));
+    QVERIFY(WriteFileBytes(path(u"page.txt"_s), "<!DOCTYPE html><p>Hello</p>"));
+    const QByteArray words = RunCli({u"words"_s}, "Hello world\n").out;
+    QCOMPARE(RunCli({u"words"_s, u"fragment.html"_s}).out, words);
+    QCOMPARE(RunCli({u"letters"_s, u"fragment.html"_s}).out,
+             RunCli({u"letters"_s}, "Hello world\n").out);
+    const CliRun asText = RunCli({u"words"_s, u"--format"_s, u"tsv"_s, u"page.txt"_s});
+    QCOMPARE(asText.exitCode, 0);
+    QVERIFY2(asText.out.contains("\n!DOCTYPE\t1\t"), asText.out.constData());
+    // Without a name only the content decides: the page is a page.
+    QCOMPARE(RunCli({u"words"_s}, "<!DOCTYPE html><p>Hello</p>").out,
+             RunCli({u"words"_s}, "Hello\n").out);
 }
 
 void TestCliErrors::doubleDashEndsTheOptions()

@@ -68,7 +68,8 @@ void TestCliMatchesWindow::cleanup()
 
 QString TestCliMatchesWindow::writeInput(const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(u"input.txt"_s);
+    // No extension: the content alone tells a document from a text file, in both.
+    const QString path = m_dir.filePath(u"input"_s);
     if (!WriteFileBytes(path, bytes))
         qFatal("cannot write the input file");
     return path;

@@ -123,3 +123,24 @@ inline QByteArray Odt(const QByteArray &text)
 {
     return ZipBytes(OdtEntries(text));
 }
+
+// An EPUB of one chapter whose <body> holds `body`.
+inline QByteArray Epub(const QByteArray &body)
+{
+    return ZipBytes({
+        {QStringLiteral("mimetype"), "application/epub+zip", false},
+        {QStringLiteral("META-INF/container.xml"),
+         R"(<?xml version="1.0"?><container version="1.0" )"
+         R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
+         R"(<rootfile full-path="content.opf" media-type="application/oebps-package+xml"/>)"
+         "</rootfiles></container>"},
+        {QStringLiteral("content.opf"),
+         R"(<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">)"
+         R"(<manifest><item id="c" href="c.xhtml" media-type="application/xhtml+xml"/></manifest>)"
+         R"(<spine><itemref idref="c"/></spine></package>)"},
+        {QStringLiteral("c.xhtml"),
+         R"(<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml">)"
+         "<head><title>T</title></head><body>"
+             + body + "</body></html>"},
+    });
+}

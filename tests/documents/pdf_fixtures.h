@@ -32,8 +32,10 @@ inline QByteArray BookPdf(const QString &text)
     return bytes;
 }
 
-// One page for each entry, each line of it drawn at its own height on the page.
-inline QByteArray PagesPdf(const QList<QStringList> &pages)
+// One page for each entry, each line of it drawn at its own height on the page, in Liberation
+// Sans or another family.
+inline QByteArray PagesPdf(const QList<QStringList> &pages,
+                           const QString &family = QStringLiteral("Liberation Sans"))
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -41,7 +43,7 @@ inline QByteArray PagesPdf(const QList<QStringList> &pages)
     QPdfWriter writer(&buffer);
     writer.setResolution(300);
     QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+    painter.setFont(QFont(family, 12));
     for (qsizetype page = 0; page < pages.size(); ++page) {
         if (page > 0)
             writer.newPage();

@@ -89,7 +89,7 @@ void TestHtmlText::visibleText_data()
         << u"a e\ng\n"_s;
     QTest::newRow("entities")
         << "<p>&amp; &lt;b&gt; &eacute;&#233;&#xE9; &euro;&nbsp;x &unknown;</p>"_ba
-        << u"& <b> ééé €\u00A0x &unknown;\n"_s;
+        << u"& <b> ééé € x &unknown;\n"_s;
     QTest::newRow("references to Windows-1252 characters")
         << "<p>&#150; &#147;q&#148; &#x80;</p>"_ba << u"– “q” €\n"_s;
     QTest::newRow("white space collapses")
@@ -197,7 +197,7 @@ void TestHtmlText::pageFromPlainTextKeepsItsText()
 {
     const QString source = u"It was the best of times, it was the worst of times;\n"
                            "« Déjà vu » — said the café's owner: 3 × 4 = 12 & <tags> stay text.\n"
-                           "Several   spaces and\u00A0a no-break space.\n"
+                           "Several   spaces in a line.\n"
                            "Ελληνικά, русский, 日本語 and \U0001F600 too.\n"_s;
     QByteArray page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Book</title>"
                       "</head><body>\n"_ba;

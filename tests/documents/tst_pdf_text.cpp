@@ -53,6 +53,8 @@ private slots:
     void readerLoadsWithTheFirstPdf();
     void bookKeepsWordsAndCounts();
     void pagesInOrderLineByLine();
+    void splitWordsFollowTheDocument();
+    void ligaturesAreLetters();
     void unreadable_data();
     void unreadable();
     void ownerPasswordAloneOpens();
@@ -93,6 +95,28 @@ void TestPdfText::pagesInOrderLineByLine()
     QCOMPARE(DecodeOpenedBytes(pdf).text,
              u"First page, first line\nFirst page, second line\nSecond page\nThird page\n"
              "last line\n"_s);
+}
+
+// A word split by a hyphen at a line end keeps its hyphen where the document writes it so, and is
+// joined where it writes it joined or nowhere else. Each was joined: "usercontributed".
+void TestPdfText::splitWordsFollowTheDocument()
+{
+    const QByteArray pdf = PagesPdf(
+        {{u"Some user-"_s, u"contributed code is top-"_s, u"level, on pages 10-"_s,
+          u"20; its hyphen-"_s, u"ation differs. A user-contributed"_s, u"patch is toplevel."_s}});
+    QCOMPARE(DecodeOpenedBytes(pdf).text,
+             u"Some user-contributed code is toplevel, on pages 10-20; its hyphenation differs. "
+             "A user-contributed\npatch is toplevel.\n"_s);
+}
+
+// DejaVu Sans sets "fi" and "fl" as ligatures, which the text layer maps to U+FB01 and U+FB02.
+// They were rows of their own beside the same words spelled out.
+void TestPdfText::ligaturesAreLetters()
+{
+    const QString text
+        = DecodeOpenedBytes(PagesPdf({{u"\uFB01rst first \uFB02ow flow"_s}}, u"DejaVu Sans"_s))
+              .text;
+    QCOMPARE(text, u"first first flow flow\n"_s);
 }
 
 void TestPdfText::unreadable_data()

@@ -26,12 +26,13 @@ done
 # The desktop entry offers the program for the files it opens ("Open With").
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/quenby.desktop > "$work/quenby.desktop"
 grep -qx 'Exec=quenby %f' "$work/quenby.desktop" || fail "the desktop entry does not pass the file"
-grep -qx 'MimeType=text/plain;application/vnd.openxmlformats-officedocument.wordprocessingml.document;application/vnd.oasis.opendocument.text;application/epub+zip;application/pdf;text/html;application/xhtml+xml;' \
+grep -qx 'MimeType=text/plain;application/vnd.openxmlformats-officedocument.wordprocessingml.document;application/vnd.oasis.opendocument.text;application/vnd.oasis.opendocument.text-flat-xml;application/epub+zip;application/pdf;text/html;application/xhtml+xml;' \
   "$work/quenby.desktop" || fail "the desktop entry does not list the types Quenby opens"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 # The document readers' libraries come in through the shared-library dependencies.
 for package in libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6svg6 xdg-utils fonts-liberation \
+    shared-mime-info \
     libzip4 libpoppler-cpp0v5 libxml2; do
   grep -qw -- "$package" <<< "$depends" || fail "the package does not depend on $package"
 done

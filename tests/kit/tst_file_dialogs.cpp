@@ -76,7 +76,7 @@ void TestFileDialogs::filterListsWhatTheCommandTakes_data()
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("filter");
     QTest::newRow("open a text")
-        << true << u"Text file (*.txt *.docx *.odt *.epub *.pdf *.html *.htm *.xhtml)"_s;
+        << true << u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"_s;
     QTest::newRow("save a text") << false << u"Text file (*.txt)"_s;
 }
 

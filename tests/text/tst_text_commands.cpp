@@ -139,7 +139,7 @@ void TestTextCommands::openShowsTheTextAndThePath()
     QCOMPARE(m_window->filePath()->text(), path);
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QCOMPARE(m_services->fileDialogs[0].filter,
-             u"Text file (*.txt *.docx *.odt *.epub *.pdf *.html *.htm *.xhtml)"_s);
+             u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"_s);
     QCOMPARE(m_services->messageTexts(), QStringList());
     QCOMPARE(m_services->errorBoxes, QStringList());
 }

@@ -254,18 +254,22 @@ void TestTextOpen::nothingElseStartsDuringAnOpen()
 void TestTextOpen::refusedFileChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // none: the file is missing
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reasonStart");
-    QTest::newRow("missing file") << QByteArray() << u"."_s;
+    QTest::newRow("missing file") << QByteArray() << u"missing.txt"_s << u"."_s;
     // A document is known by its content; this one cannot be read, whatever the reason.
-    QTest::newRow("unreadable document") << "%PDF-1.4 not really"_ba << u": "_s;
+    QTest::newRow("unreadable document") << "%PDF-1.4 not really"_ba << u"refused.txt"_s << u": "_s;
+    // A zero-byte file named as a document is refused as a damaged one is.
+    QTest::newRow("empty document") << ""_ba << u"refused.pdf"_s << u": the document is empty"_s;
 }
 
 void TestTextOpen::refusedFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
     QFETCH(QString, reasonStart);
-    const QString path = bytes.isNull() ? m_window->path(u"missing.txt"_s)
-                                        : m_window->writeFile(u"refused.txt"_s, bytes);
+    const QString path
+        = bytes.isNull() ? m_window->path(name) : m_window->writeFile(name, bytes);
     const QTextDocument *document = m_window->textArea()->document();
     open(path);
     QCOMPARE(m_services->errorBoxes.size(), 1);

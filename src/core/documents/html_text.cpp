@@ -330,6 +330,33 @@ bool LooksLikeHtml(QByteArrayView bytes)
     }
 }
 
+bool HoldsMarkup(QByteArrayView bytes)
+{
+    const QString head = SniffedHead(bytes);
+    const auto isAsciiLetter
+        = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    for (qsizetype at = head.indexOf(u'<'); at >= 0; at = head.indexOf(u'<', at + 1)) {
+        const QStringView rest = QStringView(head).sliced(at + 1);
+        if (rest.startsWith(u"!--") || rest.startsWith(u"!doctype", Qt::CaseInsensitive)
+            || rest.startsWith(u"?xml"))
+            return true;
+        // A tag's name: a letter, then letters, digits, '-', ':' or '.', ended as a tag ends.
+        const qsizetype nameStart = rest.startsWith(u'/') ? 1 : 0;
+        if (rest.size() <= nameStart || !isAsciiLetter(rest[nameStart]))
+            continue;
+        qsizetype end = nameStart + 1;
+        while (end < rest.size()
+               && (isAsciiLetter(rest[end]) || rest[end].isDigit() || rest[end] == u'-'
+                   || rest[end] == u':' || rest[end] == u'.'))
+            ++end;
+        if (end < rest.size()
+            && (IsHtmlSpace(rest[end]) || rest[end] == u'>'
+                || (nameStart == 0 && rest[end] == u'/')))
+            return true;
+    }
+    return false;
+}
+
 QString HtmlText(QByteArrayView bytes, const TextFileSettings &settings)
 {
     const auto tooLarge = [] { return DocumentError(u"the document is too large to open"_s); };

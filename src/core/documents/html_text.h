@@ -9,6 +9,11 @@
 // space, comments and an XML declaration, an HTML doctype or an <html> root element.
 bool LooksLikeHtml(QByteArrayView bytes);
 
+// Whether the first DocumentSniffBytes of the bytes hold markup: a start tag ("<p>", "<td
+// class=x>", "<br/>"), an end tag, a comment, a doctype or an XML declaration. What a file named
+// as a web page must hold to be read as one.
+bool HoldsMarkup(QByteArrayView bytes);
+
 // The text a reader sees on an HTML or XHTML page, before FinishDocumentText: lines joined by
 // line feeds. The page is decoded as DecodeHtmlBytes (html_charset.h) decodes it and parsed by
 // libxml2's HTML parser, which reads XHTML too and never reaches for the network.

@@ -1,6 +1,8 @@
 #include "core/documents/readers.h"
 
 #include "core/documents/document_lines.h"
+#include "core/documents/document_text.h"
+#include "core/documents/opened_file.h"
 #include "core/documents/zip_archive.h"
 
 #include <QXmlStreamReader>
@@ -75,89 +77,121 @@ bool ContentIsEncrypted(ZipArchive &archive)
     return encrypted;
 }
 
-// Adds the paragraphs and tables of content.xml.
-void ReadContent(ZipArchive &archive, DocumentLines &lines)
+// Reads the paragraphs and tables of a document's XML (content.xml, or a flat document) into
+// lines, token by token; only what lies inside office:body is text, so the headers and footers
+// of a flat document's master styles are left out.
+class ContentReader
 {
-    int hidden = 0; // how deep inside an element that is left out
-    // For each open element: whether character data in it is text of a paragraph.
-    std::vector<bool> holdsText;
-    ReadXmlEntry(archive, u"content.xml", [&](const QXmlStreamReader &xml) {
+public:
+    explicit ContentReader(DocumentLines &lines)
+        : m_lines(lines)
+    {
+    }
+
+    void operator()(const QXmlStreamReader &xml)
+    {
         switch (xml.tokenType()) {
-        case QXmlStreamReader::StartElement: {
-            if (hidden > 0) {
-                ++hidden;
-                return;
-            }
-            const QStringView ns = xml.namespaceUri();
-            const QStringView name = xml.name();
-            if (ns == textNamespace) {
-                if (name == u"p" || name == u"h") {
-                    lines.beginParagraph();
-                } else if (name == u"s") {
-                    const qsizetype count
-                        = xml.attributes().value(textNamespace.toString(), u"c"_s).toInt();
-                    lines.addText(QString(std::clamp<qsizetype>(count, 1, maxSpaces), u' '));
-                    hidden = 1;
-                } else if (name == u"tab") {
-                    lines.addTab();
-                    hidden = 1;
-                } else if (name == u"line-break") {
-                    lines.addLineBreak();
-                    hidden = 1;
-                } else if (name == u"note-body") {
-                    lines.beginAside();
-                } else if (IsHiddenText(name)) {
-                    hidden = 1;
-                }
-            } else if (ns == tableNamespace) {
-                if (name == u"table-row") {
-                    lines.beginRow();
-                } else if (name == u"table-cell") {
-                    lines.beginCell();
-                } else if (name == u"covered-table-cell") {
-                    lines.beginCell();
-                    lines.endCell();
-                    hidden = 1;
-                }
-            } else if (ns == officeNamespace
-                       && (name == u"annotation" || name == u"annotation-end")) {
-                hidden = 1;
-            }
-            if (hidden == 0)
-                holdsText.push_back(ns == textNamespace && !IsTextContainer(name));
+        case QXmlStreamReader::StartElement:
+            start(xml);
             break;
-        }
-        case QXmlStreamReader::EndElement: {
-            if (hidden > 0) {
-                --hidden;
-                return;
-            }
-            if (!holdsText.empty())
-                holdsText.pop_back();
-            const QStringView ns = xml.namespaceUri();
-            const QStringView name = xml.name();
-            if (ns == textNamespace) {
-                if (name == u"p" || name == u"h")
-                    lines.endParagraph();
-                else if (name == u"note-body")
-                    lines.endAside();
-            } else if (ns == tableNamespace) {
-                if (name == u"table-row")
-                    lines.endRow();
-                else if (name == u"table-cell")
-                    lines.endCell();
-            }
+        case QXmlStreamReader::EndElement:
+            end(xml);
             break;
-        }
         case QXmlStreamReader::Characters:
-            if (hidden == 0 && !holdsText.empty() && holdsText.back())
-                lines.addCollapsingText(xml.text());
+            if (m_body > 0 && m_hidden == 0 && !m_holdsText.empty() && m_holdsText.back())
+                m_lines.addCollapsingText(xml.text());
             break;
         default:
             break;
         }
-    });
-}
+    }
+
+private:
+    void start(const QXmlStreamReader &xml)
+    {
+        if (m_hidden > 0) {
+            ++m_hidden;
+            return;
+        }
+        const QStringView ns = xml.namespaceUri();
+        const QStringView name = xml.name();
+        if (ns == officeNamespace && name == u"body") {
+            ++m_body;
+            return;
+        }
+        if (m_body == 0)
+            return;
+        if (ns == textNamespace) {
+            if (name == u"p" || name == u"h") {
+                m_lines.beginParagraph();
+            } else if (name == u"s") {
+                const qsizetype count
+                    = xml.attributes().value(textNamespace.toString(), u"c"_s).toInt();
+                m_lines.addText(QString(std::clamp<qsizetype>(count, 1, maxSpaces), u' '));
+                m_hidden = 1;
+            } else if (name == u"tab") {
+                m_lines.addTab();
+                m_hidden = 1;
+            } else if (name == u"line-break") {
+                m_lines.addLineBreak();
+                m_hidden = 1;
+            } else if (name == u"note-body") {
+                m_lines.beginAside();
+            } else if (IsHiddenText(name)) {
+                m_hidden = 1;
+            }
+        } else if (ns == tableNamespace) {
+            if (name == u"table-row") {
+                m_lines.beginRow();
+            } else if (name == u"table-cell") {
+                m_lines.beginCell();
+            } else if (name == u"covered-table-cell") {
+                m_lines.beginCell();
+                m_lines.endCell();
+                m_hidden = 1;
+            }
+        } else if (ns == officeNamespace && (name == u"annotation" || name == u"annotation-end")) {
+            m_hidden = 1;
+        }
+        if (m_hidden == 0)
+            m_holdsText.push_back(ns == textNamespace && !IsTextContainer(name));
+    }
+
+    void end(const QXmlStreamReader &xml)
+    {
+        if (m_hidden > 0) {
+            --m_hidden;
+            return;
+        }
+        const QStringView ns = xml.namespaceUri();
+        const QStringView name = xml.name();
+        if (m_body == 0)
+            return;
+        if (ns == officeNamespace && name == u"body") {
+            --m_body;
+            return;
+        }
+        if (!m_holdsText.empty())
+            m_holdsText.pop_back();
+        if (ns == textNamespace) {
+            if (name == u"p" || name == u"h")
+                m_lines.endParagraph();
+            else if (name == u"note-body")
+                m_lines.endAside();
+        } else if (ns == tableNamespace) {
+            if (name == u"table-row")
+                m_lines.endRow();
+            else if (name == u"table-cell")
+                m_lines.endCell();
+        }
+    }
+
+    DocumentLines &m_lines;
+    int m_body = 0;   // how deep inside office:body
+    int m_hidden = 0; // how deep inside an element that is left out
+    // For each open element inside the body: whether character data in it is text of a paragraph.
+    std::vector<bool> m_holdsText;
+};
 
 } // namespace
 
@@ -177,7 +211,34 @@ QString OdtText(QByteArrayView bytes, const OpenProgress &progress)
         throw DamagedDocument();
 
     DocumentLines lines;
-    ReadContent(archive, lines);
+    ReadXmlEntry(archive, u"content.xml", ContentReader(lines));
+    if (progress && !progress(1, 1))
+        throw OpenCancelled{};
+    return lines.text();
+}
+
+// The body of the one XML file, as OdtText reads content.xml; the file's styles, with the headers
+// and footers, its settings and its metadata are left out.
+QString FlatOdtText(QByteArrayView bytes, const OpenProgress &progress)
+{
+    if (bytes.size() > DocumentLimits::maxPartBytes)
+        throw TooLargeDocument();
+    if (progress && !progress(0, 1))
+        throw OpenCancelled{};
+    DocumentLines lines;
+    ContentReader reader(lines);
+    // The reader reads the bytes where they are.
+    QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    bool ended = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::Invalid)
+            break;
+        ended = ended || xml.tokenType() == QXmlStreamReader::EndDocument;
+        reader(xml);
+    }
+    if (xml.hasError() || !ended)
+        throw DamagedDocument();
     if (progress && !progress(1, 1))
         throw OpenCancelled{};
     return lines.text();

@@ -5,6 +5,7 @@
 #include "core/documents/document_kind.h"
 #include "core/documents/document_text.h"
 #include "core/documents/html_text.h"
+#include "core/documents/line_end_hyphens.h"
 #include "core/documents/readers.h"
 
 #include <QFile>
@@ -12,28 +13,34 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenProgress &progress)
+std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenProgress &progress,
+                                              QStringView fileName)
 {
-    switch (DetectDocumentKind(bytes)) {
+    switch (DetectDocumentKind(bytes, fileName)) {
     case DocumentKind::PlainText:
         return std::nullopt;
     case DocumentKind::Docx:
         return FinishDocumentText(DocxText(bytes, progress));
     case DocumentKind::Odt:
         return FinishDocumentText(OdtText(bytes, progress));
+    case DocumentKind::FlatOdt:
+        return FinishDocumentText(FlatOdtText(bytes, progress));
     case DocumentKind::Epub:
         return FinishDocumentText(EpubText(bytes, progress));
     case DocumentKind::Pdf:
-        return FinishDocumentText(PdfText(bytes, progress));
+        // The split words are settled on the text as it will read, ligatures undone.
+        return FinishDocumentText(
+            ResolveLineEndHyphens(NormalizeDocumentCharacters(PdfText(bytes, progress))));
     case DocumentKind::Html:
         return FinishDocumentText(HtmlText(bytes));
     }
     Q_UNREACHABLE();
 }
 
-TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress)
+TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress,
+                                  QStringView fileName)
 {
-    std::optional<TextFileContent> document = DecodeDocument(bytes, progress);
+    std::optional<TextFileContent> document = DecodeDocument(bytes, progress, fileName);
     return document ? std::move(*document) : DecodeTextFile(bytes);
 }
 
@@ -55,7 +62,7 @@ TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress
         throw UnableToOpenFileError(path);
     file.close();
     try {
-        return DecodeOpenedBytes(bytes, progress);
+        return DecodeOpenedBytes(bytes, progress, path);
     } catch (const DocumentError &error) {
         throw CommandError(UnableToOpenFileError(path).text() + u": "_s + error.reason());
     }

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -27,17 +28,19 @@ public:
     const QString &reason() const { return text(); }
 };
 
-// The text of a document, recognised by its content (document_kind.h), as document_text.h
-// describes it; nothing for content that is not a document. Throws DocumentError and
-// OpenCancelled.
-std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes,
-                                              const OpenProgress &progress = {});
+// The text of a document, recognised by its content and its name (DetectDocumentKind), as
+// document_text.h describes it; nothing for a text file. fileName is the file's path or name,
+// empty for one without a name. Throws DocumentError and OpenCancelled.
+std::optional<TextFileContent>
+DecodeDocument(QByteArrayView bytes, const OpenProgress &progress = {}, QStringView fileName = {});
 
 // A file's content as "Open" puts it into the text area. A document, recognised by its content
-// (document_kind.h), gives its text as document_text.h describes it; any other content is a text
-// file and is decoded by DecodeTextFile, unchanged. Throws DocumentError and OpenCancelled.
-TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {});
+// and its name (DetectDocumentKind), gives its text as document_text.h describes it; a text file
+// is decoded by DecodeTextFile, unchanged. Throws DocumentError and OpenCancelled.
+TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {},
+                                  QStringView fileName = {});
 
-// Reads a file and decodes it as DecodeOpenedBytes does. Throws CommandError «Unable to open
-// file "path"», followed by ": reason" for a document that cannot be read, and OpenCancelled.
+// Reads a file and decodes it as DecodeOpenedBytes does, with the path as its name. Throws
+// CommandError «Unable to open file "path"», followed by ": reason" for a document that cannot
+// be read, and OpenCancelled.
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress = {});

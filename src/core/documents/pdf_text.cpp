@@ -1,4 +1,5 @@
 #include "core/documents/document_text.h"
+#include "core/documents/line_end_hyphens.h"
 #include "core/documents/pdf_module.h"
 
 #include <poppler-document.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,18 +33,48 @@ bool IsBlank(QStringView line)
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
 
+// Marks in a page's text where Poppler took out a hyphen at the end of a line and ran the line on
+// into the next, as it does for most lines that end in '-': its words, laid out once more in the
+// same reading order, still end with the hyphen there. Nothing is marked on a page whose words
+// and text do not go in step.
+void MarkJoinedHyphens(QString &pageText, const poppler::page &page)
+{
+    std::vector<qsizetype> joins;
+    qsizetype at = 0;
+    for (const poppler::text_box &box : page.text_list()) {
+        const poppler::ustring boxText = box.text();
+        const QStringView word(reinterpret_cast<const char16_t *>(boxText.data()),
+                               qsizetype(boxText.size()));
+        while (at < pageText.size() && pageText[at].isSpace())
+            ++at;
+        const QStringView rest = QStringView(pageText).sliced(at);
+        if (rest.startsWith(word)) {
+            at += word.size();
+        } else if (word.endsWith(u'-') && rest.startsWith(word.chopped(1))) {
+            at += word.size() - 1;
+            joins.push_back(at);
+        } else {
+            return;
+        }
+    }
+    for (auto join = joins.crbegin(); join != joins.crend(); ++join)
+        pageText.insert(*join, QChar(JoinedHyphenMark));
+}
+
 // Appends a page's lines as Poppler's reading order gives them: in the order they are read,
-// columns one after the other, words joined across a hyphen at the end of a line. Each line of
-// the page is a line of the text, followed by a line feed; the blank lines Poppler puts between
-// blocks of text are no lines of the page and are left out, and so is the form feed that ends it.
+// columns one after the other, words joined across a hyphen at the end of a line, with
+// JoinedHyphenMark where the hyphen was. Each line of the page is a line of the text, followed by
+// a line feed; the blank lines Poppler puts between blocks of text are no lines of the page and
+// are left out, and so is the form feed that ends it.
 void AppendPageLines(QString &text, const poppler::page &page)
 {
     const poppler::ustring pageText
         = page.text(poppler::rectf(), poppler::page::non_raw_non_physical_layout);
     // UTF-16 in the machine's byte order.
-    const QStringView lines(reinterpret_cast<const char16_t *>(pageText.data()),
-                            qsizetype(pageText.size()));
-    for (const QStringView line : lines.tokenize(u'\n'))
+    QString lines(reinterpret_cast<const QChar *>(pageText.data()), qsizetype(pageText.size()));
+    lines.remove(QChar(JoinedHyphenMark));
+    MarkJoinedHyphens(lines, page);
+    for (const QStringView line : QStringView(lines).tokenize(u'\n'))
         for (const QStringView part : line.tokenize(u'\f'))
             if (!IsBlank(part))
                 text.append(part).append(u'\n');

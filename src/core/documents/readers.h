@@ -10,7 +10,10 @@
 // goes through the document's parts or pages.
 QString DocxText(QByteArrayView bytes, const OpenProgress &progress);
 QString OdtText(QByteArrayView bytes, const OpenProgress &progress);
+// The same for a flat OpenDocument text: the XML of an .odt's parts in one file.
+QString FlatOdtText(QByteArrayView bytes, const OpenProgress &progress);
 QString EpubText(QByteArrayView bytes, const OpenProgress &progress);
 // PdfText reads the pages through Poppler in reading order, page after page, each line of a page
-// one line of the text, and calls progress after each page.
+// one line of the text, and calls progress after each page. A word split by a hyphen at the end
+// of a line comes joined, with JoinedHyphenMark (line_end_hyphens.h) where the hyphen was.
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress);

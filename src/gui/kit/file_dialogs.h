@@ -17,14 +17,14 @@ struct FileKind
 };
 
 // The kinds of file the commands open and save. "Open" also reads the documents whose text it
-// can take (recognised by their content, whatever their name); its dialog lists them with the
-// text files, under the one name.
+// can take (recognised by their content and name, core/documents/document_kind.h); its dialog
+// lists them with the text files, under the one name.
 inline const FileKind TextFileKind{
     QStringLiteral("Text file"),
     QStringLiteral("txt"),
-    {QStringLiteral("*.docx"), QStringLiteral("*.odt"), QStringLiteral("*.epub"),
-     QStringLiteral("*.pdf"), QStringLiteral("*.html"), QStringLiteral("*.htm"),
-     QStringLiteral("*.xhtml")},
+    {QStringLiteral("*.docx"), QStringLiteral("*.odt"), QStringLiteral("*.fodt"),
+     QStringLiteral("*.epub"), QStringLiteral("*.pdf"), QStringLiteral("*.html"),
+     QStringLiteral("*.htm"), QStringLiteral("*.xhtml")},
 };
 inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv"), {}};
 inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek"), {}};

@@ -7,7 +7,8 @@
 #include "core/text/text_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -32,14 +33,21 @@ InputBytes::InputBytes(const QString &name, ProgressLine &progress)
         if (!file.open(stdin, QIODevice::ReadOnly))
             fail(name, file.errorString());
     } else {
-        if (QFileInfo(name).isDir())
+        switch (OpenRegularFile(file, name)) {
+        case OpenOutcome::Opened:
+            break;
+        case OpenOutcome::Failed:
+            fail(name, qt_error_string(errno));
+        case OpenOutcome::Folder:
             fail(name, u"is a folder, not a file"_s);
-        file.setFileName(name);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(name, file.errorString());
+        case OpenOutcome::NotRegular:
+            // A named pipe or a device may never end.
+            fail(name, u"is not a regular file"_s);
+        }
     }
     // The file is read, not mapped: a mapped file that another program shortens meanwhile
-    // would end the process with SIGBUS. A file read short is reported, never counted as whole.
+    // would end the process with SIGBUS. A file read short is reported, never counted as whole;
+    // one that grows meanwhile is read up to its size when opened.
     const qint64 expectedSize = file.isSequential() ? -1 : file.size();
     const QString reading = u"reading "_s + InputDisplayName(name);
     switch (ReadToEnd(file, expectedSize, m_bytes,

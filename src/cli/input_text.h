@@ -23,8 +23,9 @@ QString InputDisplayName(const QString &name);
 class InputBytes
 {
 public:
-    // Reads a file, or "-" for standard input, to its end (a large one showing its progress);
-    // throws InputError, also when another program shortens the file while it is read.
+    // Reads a file up to its size when opened, or "-" for standard input to its end (a large
+    // one showing its progress); throws InputError for a file that is not a regular file, and
+    // when another program shortens the file while it is read.
     InputBytes(const QString &name, ProgressLine &progress);
     InputBytes(const InputBytes &) = delete;
     InputBytes &operator=(const InputBytes &) = delete;

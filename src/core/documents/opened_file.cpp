@@ -8,7 +8,6 @@
 #include "core/documents/readers.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +38,18 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
 
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (OpenRegularFile(file, path)) {
+    case OpenOutcome::Opened:
+        break;
+    case OpenOutcome::NotRegular:
+        throw CommandError(UnableToOpenFileError(path).text() + u": is not a regular file"_s);
+    case OpenOutcome::Failed:
+    case OpenOutcome::Folder:
         throw UnableToOpenFileError(path);
+    }
     QByteArray bytes;
-    const qint64 size = file.isSequential() ? -1 : file.size();
+    const qint64 size = file.size();
     bool stopped = false;
     const ReadOutcome outcome = ReadToEnd(file, size, bytes, [&](qint64 read) {
         if (progress && !stopped)

@@ -2,13 +2,16 @@
 
 #include "cli/progress_line.h"
 #include "core/common/file_io.h"
+#include "core/documents/document_kind.h"
 #include "core/documents/opened_file.h"
+#include "core/documents/reader_process.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -66,22 +69,24 @@ namespace {
 // An input decoded as "Open" decodes a file: a document's text, or the text file's text.
 QString OpenedText(const QString &name, ProgressLine &progress)
 {
-    const InputBytes input(name, progress);
-    try {
-        return TextAreaText(DecodeOpenedBytes(input.bytes()).text);
-    } catch (const DocumentError &error) {
-        fail(name, error.reason());
+    std::optional<QByteArray> document;
+    {
+        const InputBytes input(name, progress);
+        document = DocumentTextBytes(name, input);
+        if (!document)
+            return TextAreaText(DecodeTextFile(input.bytes()).text);
     }
+    return TextAreaText(QString::fromUtf8(std::exchange(*document, {})));
 }
 
 } // namespace
 
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input)
 {
-    try {
-        if (const std::optional<TextFileContent> document = DecodeDocument(input.bytes()))
-            return document->text.toUtf8();
+    if (!IsDocumentStart(input.bytes()))
         return std::nullopt;
+    try {
+        return ReadDocumentApart(input.bytes()).utf8;
     } catch (const DocumentError &error) {
         fail(name, error.reason());
     }

@@ -38,7 +38,8 @@ private:
 
 // An input's text as UTF-8 when the input is a document (core/documents/document_kind.h), so that
 // the word count reads the document's text; nothing for a text file, whose own bytes are read.
-// Throws InputError with the reason for a document that cannot be read.
+// The document is read by the reader process (core/documents/reader_process.h). Throws
+// InputError with the reason for a document that cannot be read.
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input);
 
 // The inputs decoded as the window's "Open" decodes a file. One input is the text "Open" puts

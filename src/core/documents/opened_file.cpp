@@ -5,9 +5,12 @@
 #include "core/documents/document_kind.h"
 #include "core/documents/document_text.h"
 #include "core/documents/html_text.h"
+#include "core/documents/reader_process.h"
 #include "core/documents/readers.h"
 
 #include <QFile>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,8 +63,13 @@ TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress
     if (outcome != ReadOutcome::Whole)
         throw UnableToOpenFileError(path);
     file.close();
+    // A text file is decoded here; a document is read by the reader process.
+    if (!IsDocumentStart(bytes))
+        return DecodeTextFile(bytes);
     try {
-        return DecodeOpenedBytes(bytes, progress);
+        ReaderText text = ReadDocumentApart(bytes, progress);
+        bytes = QByteArray();
+        return {QString::fromUtf8(std::exchange(text.utf8, {})), text.cutAtNul};
     } catch (const DocumentError &error) {
         throw CommandError(UnableToOpenFileError(path).text() + u": "_s + error.reason());
     }

@@ -43,7 +43,8 @@ std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes,
 // file and is decoded by DecodeTextFile, unchanged. Throws DocumentError and OpenCancelled.
 TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {});
 
-// Reads a regular file, up to its size when opened, and decodes it as DecodeOpenedBytes does.
+// Reads a regular file, up to its size when opened, and decodes it as DecodeOpenedBytes does: a
+// text file here, a document in the reader process (ReadDocumentApart, reader_process.h).
 // Throws CommandError «Unable to open file "path"», followed by ": reason" for a document that
 // cannot be read or ": is not a regular file" for a named pipe, a device or a socket, and
 // OpenCancelled.

@@ -14,3 +14,7 @@ QString EpubText(QByteArrayView bytes, const OpenProgress &progress);
 // PdfText reads the pages through Poppler in reading order, page after page, each line of a page
 // one line of the text, and calls progress after each page.
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress);
+
+// Loads the PDF reader module (pdf_module.h) now, as PdfText does the first time it runs: for a
+// process that can read no library once it starts reading.
+void LoadPdfReader();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/documents/opened_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// The text of a document as the reader process gives it back: TextFileContent's text in UTF-8.
+struct ReaderText
+{
+    QByteArray utf8;
+    bool cutAtNul = false;
+};
+
+// Reads a file's content as DecodeOpenedBytes does, in a process of its own: the reader program
+// (quenby-reader, beside the programs), which runs with limits on its memory and processor time,
+// without network, and where the kernel offers it without access to any file but its libraries
+// and Poppler's data. Whatever a document does to the reader, this process's memory and state
+// stay as they were.
+//
+// Calls progress (which may be empty) with what the reader reports and, while it is silent, a
+// few times a second with the last of that ((0, 0) before the first): it returns false to stop,
+// which ends the reader at once and throws OpenCancelled. Throws DocumentError with the reader's
+// reason for a document it refuses; with "the document is damaged" when the reader crashes or
+// runs past its time, "the document is too large to open" when it runs out of memory, and "the
+// document reader could not be started (...)" when it cannot be started.
+ReaderText ReadDocumentApart(QByteArrayView bytes, const OpenProgress &progress = {});

@@ -108,9 +108,6 @@ QString EpubText(QByteArrayView bytes, const OpenProgress &progress)
         throw DamagedDocument();
     const QStringList documents = ReadingOrder(archive, packageDocument);
     const QSet<QString> encrypted = EncryptedEntries(archive);
-    // A spine that lists more than the document may hold (such as one chapter many thousand
-    // times) is refused before the first chapter is read.
-    archive.checkPlannedReads(documents);
 
     QString text;
     // Where the text of each content document read so far lies in the text: one that the spine

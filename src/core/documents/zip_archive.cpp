@@ -95,18 +95,6 @@ bool ZipArchive::contains(QStringView name) const
     return locate(name) >= 0;
 }
 
-void ZipArchive::checkPlannedReads(const QStringList &names) const
-{
-    qint64 planned = m_bytesRead;
-    for (const QString &name : names) {
-        const qint64 index = locate(name);
-        if (index >= 0)
-            planned += m_declaredSizes[std::size_t(index)];
-        if (planned > DocumentLimits::maxDocumentBytes)
-            throw TooLargeDocument();
-    }
-}
-
 void ZipArchive::stream(QStringView name, const std::function<void(const QByteArray &)> &consume)
 {
     const qint64 index = locate(name);

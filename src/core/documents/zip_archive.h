@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -48,11 +47,6 @@ public:
     // so that it never needs to be held whole. Throws as read() does, at the chunk where the
     // fault shows; consume may throw too.
     void stream(QStringView name, const std::function<void(const QByteArray &chunk)> &consume);
-
-    // Throws TooLargeDocument unless the entries of these names (one read for each, a name
-    // listed twice read twice) fit, by the sizes they declare, into what the entries read so
-    // far leave of DocumentLimits::maxDocumentBytes: for a reader that is about to read them.
-    void checkPlannedReads(const QStringList &names) const;
 
 private:
     qint64 locate(QStringView name) const;

@@ -101,8 +101,9 @@ void TestEpubText::readsTheSpineInOrder()
 void TestEpubText::chapterListedAgainIsReadAgain()
 {
     QList<ZipEntry> entries = BookEntries();
-    entries[2].data.replace(R"(<itemref idref="ch2" linear="yes"/>)",
-                            R"(<itemref idref="ch2"/><itemref idref="ch1"/><itemref idref="ch2"/>)");
+    entries[2].data.replace(
+        R"(<itemref idref="ch2" linear="yes"/>)",
+        R"(<itemref idref="ch2"/><itemref idref="ch1"/><itemref idref="ch2"/>)");
     QCOMPARE(DecodeOpenedBytes(ZipBytes(entries)).text,
              u"Chapter one\nFirst words.\nChapter two\nSecond words.\nChapter one\nFirst words.\n"
              "Chapter two\nSecond words.\n"_s);

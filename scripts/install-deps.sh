@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
   libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers
+  libseccomp-dev                              # the document reader's sandbox
+  poppler-data   # the CMaps a PDF may name, so the tests see them looked up (or not)
   xvfb xauth
   libbenchmark-dev
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin

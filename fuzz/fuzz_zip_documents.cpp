@@ -3,7 +3,8 @@
 // part of a .docx, the content of an .odt, the package document of an EPUB) put into an
 // otherwise well-formed container, so that the runs reach the readers' XML handling instead of
 // stopping at a failed CRC. Either way the only failure is a DocumentError with a reason, and a
-// text read ends with a line end, as a text file's does.
+// text read ends with a line end, as a text file's does. The corpus holds a part that declares
+// entities and a container whose entries share their data, both refused as damaged.
 #include "fuzz_support.h"
 
 #include "core/documents/opened_file.h"

@@ -35,9 +35,14 @@
 namespace {
 
 // The folders the reader may read beneath: the libraries a library may load late, and the CMaps
-// and encodings Poppler looks up by name.
-const char *const ReadableFolders[]
-    = {"/usr/lib", "/lib", "/lib64", "/usr/lib64", QUENBY_POPPLER_DATA_DIR};
+// and encodings Poppler looks up by name. In the checked build /proc too, where the leak checker
+// looks at the process when it ends.
+const char *const ReadableFolders[] = {
+    "/usr/lib", "/lib", "/lib64", "/usr/lib64", QUENBY_POPPLER_DATA_DIR,
+#ifdef QUENBY_SANITIZED
+    "/proc",
+#endif
+};
 
 void RestrictFiles()
 {

@@ -15,6 +15,6 @@ void LimitResources();
 
 // From here on the process makes no network connection and creates no socket (seccomp), and
 // where the kernel offers Landlock it opens no file but those beneath the folders of the
-// system's libraries and of Poppler's data, and those only for reading. Nothing changes on a
-// kernel without either.
+// system's libraries and of Poppler's data, and those only for reading (and /proc in the
+// checked build, for its leak checker). Nothing changes on a kernel without either.
 void EnterSandbox();

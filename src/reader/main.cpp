@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <ctime>
 #include <new>
+#include <utility>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -69,18 +71,31 @@ QByteArray TakeContent()
     return content;
 }
 
-// The text in pieces of UTF-8, never splitting a surrogate pair, so that no piece as large as
-// the whole text is ever held besides it.
-void PutText(QStringView text)
+// Sends the text and gives it up: in pieces of UTF-8, never splitting a surrogate pair, so that
+// no piece as large as the whole text is held besides it. The memory of what has been sent goes
+// back to the system at once (the text is not read again), so that the text is not held twice
+// over, here and in the program that receives it.
+void PutAndDropText(QString &&text)
 {
     constexpr qsizetype PieceCharacters = 8 << 20;
-    while (!text.isEmpty()) {
-        qsizetype length = std::min(PieceCharacters, text.size());
-        if (length < text.size() && text[length - 1].isHighSurrogate())
+    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
+    // Its own (unshared) characters: no other string may lose them.
+    const QChar *const start = text.data();
+    quintptr dropped = (quintptr(start) + page - 1) / page * page; // whole pages only
+    QStringView rest(text);
+    while (!rest.isEmpty()) {
+        qsizetype length = std::min(PieceCharacters, rest.size());
+        if (length < rest.size() && rest[length - 1].isHighSurrogate())
             --length;
-        PutBytes(ReaderProtocol::Kind::Text, text.first(length).toUtf8());
-        text = text.sliced(length);
+        PutBytes(ReaderProtocol::Kind::Text, rest.first(length).toUtf8());
+        rest = rest.sliced(length);
+        const quintptr sent = quintptr(rest.data()) / page * page;
+        if (sent > dropped) {
+            ::madvise(reinterpret_cast<void *>(dropped), sent - dropped, MADV_DONTNEED);
+            dropped = sent;
+        }
     }
+    text = QString();
 }
 
 } // namespace
@@ -97,12 +112,12 @@ int main()
             LoadPdfReader();
         ::tzset();
         EnterSandbox();
-        const TextFileContent text = DecodeOpenedBytes(content, [](qint64 done, qint64 total) {
+        TextFileContent text = DecodeOpenedBytes(content, [](qint64 done, qint64 total) {
             PutRecord(ReaderProtocol::Kind::Progress, done, total);
             return true;
         });
         content = QByteArray();
-        PutText(text.text);
+        PutAndDropText(std::move(text.text));
         PutRecord(ReaderProtocol::Kind::End, text.cutAtNul ? 1 : 0);
     } catch (const DocumentError &error) {
         PutBytes(ReaderProtocol::Kind::Refused, error.reason().toUtf8());

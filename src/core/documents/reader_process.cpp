@@ -1,6 +1,7 @@
 #include "core/documents/reader_process.h"
 
 #include "core/common/program_files.h"
+#include "core/documents/document_text.h"
 #include "core/documents/reader_protocol.h"
 #include "core/documents/zip_archive.h"
 
@@ -28,6 +29,9 @@ namespace {
 constexpr int PollMilliseconds = 50;
 // The most read or written in one go.
 constexpr qsizetype TransferBytes = 4 << 20;
+// The most the reader may send: the longest text and the longest reason.
+constexpr qint64 MaxTextBytes = 3 * (DocumentLimits::maxDocumentBytes / 2);
+constexpr qint64 MaxReasonBytes = 64 << 10;
 
 DocumentError ReaderNotStarted(const QString &why)
 {
@@ -235,11 +239,18 @@ private:
             askToGoOn();
             return true;
         case ReaderProtocol::Kind::Text:
-        case ReaderProtocol::Kind::Refused:
-            if (first < 0)
+            // No more than the longest text a document may give (DocumentLimits, in UTF-16
+            // units), at three bytes of UTF-8 each: a reader that a document has taken over
+            // cannot make this process gather more.
+            if (first < 0 || first > MaxTextBytes - m_text.size())
                 return false;
             m_payloadLeft = first;
-            m_refused = kind == ReaderProtocol::Kind::Refused;
+            return true;
+        case ReaderProtocol::Kind::Refused:
+            if (first < 0 || first > MaxReasonBytes)
+                return false;
+            m_payloadLeft = first;
+            m_refused = true;
             return true;
         case ReaderProtocol::Kind::End:
             m_ended = true;

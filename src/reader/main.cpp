@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <new>
 #include <utility>
@@ -107,9 +108,11 @@ int main()
     try {
         QByteArray content = TakeContent();
         // What would read files later is done before the sandbox closes them: the PDF reader's
-        // libraries are loaded, and the local time zone is read once (a document's dates).
+        // libraries are loaded. The time zone (which a PDF's dates ask for, and no text shows)
+        // is fixed, so that none is read from a file.
         if (content.startsWith("%PDF-"))
             LoadPdfReader();
+        ::setenv("TZ", "UTC0", 1);
         ::tzset();
         EnterSandbox();
         TextFileContent text = DecodeOpenedBytes(content, [](qint64 done, qint64 total) {

@@ -1,10 +1,11 @@
 // The memory quenby-cli and the document reader it starts take for a large input, as a multiple
-// of the text: a .docx that holds about 500 MiB of text (at the document limits), counted by
-// `words`, and the big text counted by `letters`. A run's memory is sampled every few
+// of the text: a .docx at the document limits (its document part 512 MiB), counted by `words`,
+// and the big text counted by `letters`. A run's memory is sampled every few
 // milliseconds over quenby-cli and the processes it starts, added up (peak_rss_sum), and set
 // against the text's UTF-8 size (peak_per_text_byte); the time is the whole run's.
 #include "bench_support.h"
 
+#include "core/documents/document_text.h"
 #include "support/zip_writer.h"
 
 #include <QCoreApplication>
@@ -98,8 +99,8 @@ void Report(benchmark::State &state, double peak, qint64 textBytes)
     state.counters["peak_per_text_byte"] = peak / double(textBytes);
 }
 
-// A .docx of the book's lines, one paragraph each, repeated to about 500 MiB of text: as much
-// as a document may hold. Zipped once, into the folder.
+// A .docx of the book's lines, one paragraph each, repeated until its document part is as large
+// as a part may be (512 MiB; about 300 MiB of text). Zipped once, into the folder.
 QString DocxAtTheLimit(benchmark::State &state, const QTemporaryDir &folder, qint64 &textBytes)
 {
     const BenchText *book = LoadBenchText(state, "book.txt");
@@ -112,7 +113,8 @@ QString DocxAtTheLimit(benchmark::State &state, const QTemporaryDir &folder, qin
             + "</w:t></w:r></w:p>";
         textBytes += line.toUtf8().size() + 1;
     }
-    const int copies = int((qint64(500) << 20) / textBytes);
+    // As many copies as the document part holds within the limit of a part.
+    const int copies = int((DocumentLimits::maxPartBytes - 4096) / body.size());
     textBytes *= copies;
     const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     const QString path = folder.filePath(QStringLiteral("limit.docx"));

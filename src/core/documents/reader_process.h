@@ -18,10 +18,10 @@ struct ReaderText
 // and Poppler's data. Whatever a document does to the reader, this process's memory and state
 // stay as they were.
 //
-// Calls progress (which may be empty) with what the reader reports and, while it is silent, a
-// few times a second with the last of that ((0, 0) before the first): it returns false to stop,
-// which ends the reader at once and throws OpenCancelled. Throws DocumentError with the reader's
-// reason for a document it refuses; with "the document is damaged" when the reader crashes or
-// runs past its time, "the document is too large to open" when it runs out of memory, and "the
-// document reader could not be started (...)" when it cannot be started.
+// Calls progress (which may be empty) with what the reader reports, and again at least every
+// 50 ms while the reader is at work, with the last of that ((0, 0) before the first): it returns
+// false to stop, which ends the reader at once and throws OpenCancelled. Throws DocumentError with
+// the reader's reason for a document it refuses; with "the document is damaged" when the reader
+// crashes or runs past its time, "the document is too large to open" when it runs out of memory,
+// and "the document reader could not be started (...)" when it cannot be started.
 ReaderText ReadDocumentApart(QByteArrayView bytes, const OpenProgress &progress = {});

@@ -1,10 +1,10 @@
-# Installation: the program in its own folder with its help document, seek lists and PDF reader
-# module (it looks for them next to its executable), a launcher and quenby-cli on the PATH, and a
-# .deb package through CPack.
+# Installation: the program in its own folder with its help document, seek lists, document reader
+# program and PDF reader module (it looks for them next to its executable), a launcher and
+# quenby-cli on the PATH, and a .deb package through CPack.
 
-install(TARGETS quenby RUNTIME DESTINATION ${QUENBY_PROGRAM_DIR})
+install(TARGETS quenby quenby-reader RUNTIME DESTINATION ${QUENBY_PROGRAM_DIR})
 install(TARGETS quenby_pdf LIBRARY DESTINATION ${QUENBY_PROGRAM_DIR})
-# The command-line tool finds the PDF reader module in the program's folder.
+# The command-line tool finds the document reader and the PDF module in the program's folder.
 install(TARGETS quenby-cli RUNTIME DESTINATION bin)
 
 # The launcher is a relative symbolic link, so the installed tree can move as a whole. The

@@ -1,7 +1,8 @@
 // The text file decoder against a reference built from the file format's rules one after the
 // other: the byte-order mark picks the encoding, else valid UTF-8 is UTF-8 and anything else is
 // the ANSI code page; the lines, each followed by one line feed; the text cut before a NUL.
-// What the writer makes of the text reads back as the same text.
+// What the writer makes of the text reads back as the same text. Decoding a text's UTF-8 in
+// place gives what decoding the UTF-8 gives.
 #include "fuzz_support.h"
 
 #include "core/common/text_decoding.h"
@@ -75,6 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(content.text == ReferenceText(decoded), "decoded text");
     FUZZ_CHECK(content.cutAtNul == decoded.contains(QChar(0)), "cut at a NUL");
     FUZZ_CHECK(!content.text.contains(u'\r'), "no carriage return left");
+
+    // The same bytes as UTF-16 code units, lone surrogates and all: decoded from their UTF-8 in
+    // place as through the UTF-8 itself.
+    FuzzInput input(data, size);
+    const QString units = input.text(true);
+    const TextFileContent inPlace = DecodeUtf8OfText(units);
+    const TextFileContent viaUtf8 = DecodeTextFile(units.toUtf8());
+    FUZZ_CHECK(inPlace.text == viaUtf8.text && inPlace.cutAtNul == viaUtf8.cutAtNul,
+               "the UTF-8 of a text decoded in place");
 
     // Saved and opened again, the text comes back, with a line end after a last line cut short.
     // A text that starts with U+FEFF is left out: saved as UTF-8 it reads as a byte-order mark.

@@ -4,7 +4,8 @@
 // EPUB) put into an otherwise well-formed container, so that the runs reach the readers' XML
 // handling instead of stopping at a failed CRC; or a file named .fodt. Either way the only
 // failure is a DocumentError with a reason, a text read ends with a line end, as a text file's
-// does, and a document's text holds only the characters a reader sees.
+// does, and a document's text holds only the characters a reader sees. The corpus holds a part that
+// declares entities and a container whose entries share their data, both refused as damaged.
 #include "fuzz_support.h"
 
 #include "core/documents/document_kind.h"

@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core   # the PDF test of ligatures sets its text in DejaVu Sans
   libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers
   shared-mime-info                            # a document's kind by its name (QMimeDatabase)
+  libseccomp-dev                              # the document reader's sandbox
+  poppler-data   # the CMaps a PDF may name, so the tests see them looked up (or not)
   xvfb xauth
   libbenchmark-dev
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin

@@ -2,12 +2,16 @@
 
 #include "cli/progress_line.h"
 #include "core/common/file_io.h"
+#include "core/documents/document_kind.h"
 #include "core/documents/opened_file.h"
+#include "core/documents/reader_process.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -37,14 +41,21 @@ InputBytes::InputBytes(const QString &name, ProgressLine &progress)
         if (!file.open(stdin, QIODevice::ReadOnly))
             fail(name, file.errorString());
     } else {
-        if (QFileInfo(name).isDir())
+        switch (OpenRegularFile(file, name)) {
+        case OpenOutcome::Opened:
+            break;
+        case OpenOutcome::Failed:
+            fail(name, qt_error_string(errno));
+        case OpenOutcome::Folder:
             fail(name, u"is a folder, not a file"_s);
-        file.setFileName(name);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(name, file.errorString());
+        case OpenOutcome::NotRegular:
+            // A named pipe or a device may never end.
+            fail(name, u"is not a regular file"_s);
+        }
     }
     // The file is read, not mapped: a mapped file that another program shortens meanwhile
-    // would end the process with SIGBUS. A file read short is reported, never counted as whole.
+    // would end the process with SIGBUS. A file read short is reported, never counted as whole;
+    // one that grows meanwhile is read up to its size when opened.
     const qint64 expectedSize = file.isSequential() ? -1 : file.size();
     const QString reading = u"reading "_s + InputDisplayName(name);
     switch (ReadToEnd(file, expectedSize, m_bytes,
@@ -63,12 +74,14 @@ namespace {
 // An input decoded as "Open" decodes a file: a document's text, or the text file's text.
 QString OpenedText(const QString &name, ProgressLine &progress)
 {
-    const InputBytes input(name, progress);
-    try {
-        return TextAreaText(DecodeOpenedBytes(input.bytes(), {}, InputFileName(name)).text);
-    } catch (const DocumentError &error) {
-        fail(name, error.reason());
+    std::optional<QByteArray> document;
+    {
+        const InputBytes input(name, progress);
+        document = DocumentTextBytes(name, input);
+        if (!document)
+            return TextAreaText(DecodeTextFile(input.bytes()).text);
     }
+    return TextAreaText(QString::fromUtf8(std::exchange(*document, {})));
 }
 
 } // namespace
@@ -76,9 +89,8 @@ QString OpenedText(const QString &name, ProgressLine &progress)
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input)
 {
     try {
-        if (const std::optional<TextFileContent> document
-            = DecodeDocument(input.bytes(), {}, InputFileName(name)))
-            return document->text.toUtf8();
+        if (std::optional<ReaderText> text = ReadDocumentOf(input.bytes(), InputFileName(name)))
+            return std::exchange(text->utf8, {});
         return std::nullopt;
     } catch (const DocumentError &error) {
         fail(name, error.reason());

@@ -31,8 +31,9 @@ QString InputFileName(const QString &name);
 class InputBytes
 {
 public:
-    // Reads a file, or "-" for standard input, to its end (a large one showing its progress);
-    // throws InputError, also when another program shortens the file while it is read.
+    // Reads a file up to its size when opened, or "-" for standard input to its end (a large
+    // one showing its progress); throws InputError for a file that is not a regular file, and
+    // when another program shortens the file while it is read.
     InputBytes(const QString &name, ProgressLine &progress);
     InputBytes(const InputBytes &) = delete;
     InputBytes &operator=(const InputBytes &) = delete;
@@ -45,8 +46,9 @@ private:
 
 // An input's text as UTF-8 when the input is a document by its content and name
 // (core/documents/document_kind.h), so that the word count reads the document's text; nothing
-// for a text file, whose own bytes are read.
-// Throws InputError with the reason for a document that cannot be read.
+// for a text file, whose own bytes are read. The document is read by the reader process
+// (core/documents/reader_process.h). Throws InputError with the reason for a document that
+// cannot be read.
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input);
 
 // The inputs decoded as the window's "Open" decodes a file. One input is the text "Open" puts

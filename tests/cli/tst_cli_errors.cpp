@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 // What quenby-cli does with wrong command lines, unreadable inputs and unwritable outputs:
@@ -37,6 +39,7 @@ void TestCliErrors::initTestCase()
     QVERIFY(WriteFileBytes(path(u"empty.seek"_s), ""));
     QVERIFY(WriteFileBytes(path(u"empty.docx"_s), ""));
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder.txt"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe.txt"_s)).constData(), 0600), 0);
     QDir::setCurrent(m_dir.path());
 }
 
@@ -89,6 +92,10 @@ void TestCliErrors::failuresExplainThemselves_data()
                                              << u"quenby-cli: empty.docx: the document is empty"_s;
     QTest::newRow("folder as file") << QStringList{u"letters"_s, u"folder.txt"_s} << 2
                                     << u"quenby-cli: folder.txt: is a folder, not a file"_s;
+    // A named pipe or a device may never end: refused without waiting for a writer.
+    for (const QString &name : {u"pipe.txt"_s, u"/dev/zero"_s})
+        QTest::newRow(qPrintable(name)) << QStringList{u"words"_s, name} << 2
+                                        << u"quenby-cli: %1: is not a regular file"_s.arg(name);
     QTest::newRow("missing seek list")
         << QStringList{u"words"_s, u"--seek"_s, u"missing.seek"_s, u"text.txt"_s} << 2
         << u"quenby-cli: missing.seek: No such file or directory"_s;

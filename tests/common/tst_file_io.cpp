@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(ReadOutcome)
+Q_DECLARE_METATYPE(OpenOutcome)
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,8 @@ private slots:
     void readMissingFileFails();
     void readToEnd_data();
     void readToEnd();
+    void openRegularFile_data();
+    void openRegularFile();
     void readInPieces_data();
     void readInPieces();
     void saveCreatesAndReplaces();
@@ -137,6 +141,8 @@ void TestFileIo::readToEnd_data()
     QTest::newRow("stream") << blocks << qint64(-1) << ReadOutcome::Whole;
     QTest::newRow("empty file") << QByteArray() << qint64(0) << ReadOutcome::Whole;
     QTest::newRow("shortened") << blocks << qint64(blocks.size() + 1) << ReadOutcome::Shortened;
+    // A file that grows while it is read is read up to its size when opened.
+    QTest::newRow("grown") << blocks << qint64(5 << 20) << ReadOutcome::Whole;
 }
 
 void TestFileIo::readToEnd()
@@ -150,8 +156,41 @@ void TestFileIo::readToEnd()
     QList<qint64> progress;
     QCOMPARE(ReadToEnd(device, expectedSize, bytes, [&](qint64 read) { progress.append(read); }),
              outcome);
-    QCOMPARE(bytes, content);
-    QCOMPARE(progress.isEmpty() ? 0 : progress.back(), content.size());
+    const QByteArray read
+        = expectedSize >= 0 ? content.first(std::min(expectedSize, content.size())) : content;
+    QCOMPARE(bytes, read);
+    QCOMPARE(progress.isEmpty() ? 0 : progress.back(), read.size());
+}
+
+// Only a regular file opens, and a named pipe without a writer is refused at once instead of
+// being waited for.
+void TestFileIo::openRegularFile_data()
+{
+    QTest::addColumn<QString>("name"); // in the test's folder, or an absolute path
+    QTest::addColumn<OpenOutcome>("outcome");
+    QTest::newRow("file") << u"file.txt"_s << OpenOutcome::Opened;
+    QTest::newRow("link to a file") << u"link"_s << OpenOutcome::Opened;
+    QTest::newRow("missing") << u"missing.txt"_s << OpenOutcome::Failed;
+    QTest::newRow("folder") << u"folder"_s << OpenOutcome::Folder;
+    QTest::newRow("named pipe") << u"pipe"_s << OpenOutcome::NotRegular;
+    QTest::newRow("device") << u"/dev/zero"_s << OpenOutcome::NotRegular;
+}
+
+void TestFileIo::openRegularFile()
+{
+    QFETCH(QString, name);
+    QFETCH(OpenOutcome, outcome);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(u"file.txt"_s), "text");
+    QVERIFY(QFile::link(folder.filePath(u"file.txt"_s), folder.filePath(u"link"_s)));
+    QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(u"pipe"_s)).constData(), 0600), 0);
+
+    QFile file;
+    QCOMPARE(OpenRegularFile(file, QDir(folder.path()).filePath(name)), outcome);
+    QCOMPARE(file.isOpen(), outcome == OpenOutcome::Opened);
+    if (file.isOpen())
+        QCOMPARE(file.readAll(), "text"_ba);
 }
 
 // Pieces end after a line feed, hold every byte once in order, and the buffer grows for a line

@@ -14,6 +14,7 @@ class TestEpubText : public QObject
 
 private slots:
     void readsTheSpineInOrder();
+    void chapterListedAgainIsReadAgain();
     void progressCanCancel();
     void refuses_data();
     void refuses();
@@ -94,6 +95,18 @@ void TestEpubText::readsTheSpineInOrder()
 {
     QCOMPARE(DecodeOpenedBytes(ZipBytes(BookEntries())).text,
              u"Chapter one\nFirst words.\nChapter two\nSecond words.\n"_s);
+}
+
+// A spine that lists a chapter twice gives its text twice (copied the second time).
+void TestEpubText::chapterListedAgainIsReadAgain()
+{
+    QList<ZipEntry> entries = BookEntries();
+    entries[2].data.replace(
+        R"(<itemref idref="ch2" linear="yes"/>)",
+        R"(<itemref idref="ch2"/><itemref idref="ch1"/><itemref idref="ch2"/>)");
+    QCOMPARE(DecodeOpenedBytes(ZipBytes(entries)).text,
+             u"Chapter one\nFirst words.\nChapter two\nSecond words.\nChapter one\nFirst words.\n"
+             "Chapter two\nSecond words.\n"_s);
 }
 
 void TestEpubText::progressCanCancel()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,48 @@ bool PopplerLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpoppler");
 }
 
+// A PDF written by hand: objects 1 to n as given (the first the catalog), with their cross
+// reference table.
+QByteArray RawPdf(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
+        + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// A page with a line in a standard font, and the codes <0041> <0042> in a font of Adobe's
+// Japanese character collection whose CMap (how its codes map to characters) has this name.
+QByteArray NamedCMapPdf(const QByteArray &cMapName)
+{
+    const QByteArray content = "BT /F1 12 Tf 72 720 Td (Readable text) Tj ET "
+                               "BT /F2 12 Tf 72 700 Td <00410042> Tj ET";
+    return RawPdf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+            + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Named /Encoding /" + cMapName
+            + " /DescendantFonts [7 0 R] >>",
+        "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Named /CIDSystemInfo << /Registry "
+        "(Adobe) /Ordering (Japan1) /Supplement 0 >> /FontDescriptor 8 0 R >>",
+        "<< /Type /FontDescriptor /FontName /Named /Flags 4 /FontBBox [0 0 1000 1000] "
+        "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 >>",
+    });
+}
+
 } // namespace
 
 // PDF files: their text in reading order, page after page, and the reasons one cannot be read.
@@ -59,6 +102,7 @@ private slots:
     void unreadable();
     void ownerPasswordAloneOpens();
     void progressPerPageAndCancel();
+    void namedFilesAreNotOpened();
 };
 
 // The PDF reader is a module that the programs load when they first need it, so that Poppler's
@@ -177,6 +221,42 @@ void TestPdfText::progressPerPageAndCancel()
                                  return done < 2;
                              }));
     QCOMPARE(calls.size(), 2);
+}
+
+// Poppler looks a CMap up by joining its name to its data folder. A document that names a file
+// outside it (here one that maps the codes to the characters "AB") gets the rest of its text
+// read, never that file.
+void TestPdfText::namedFilesAreNotOpened()
+{
+    if (!QFileInfo::exists(u"/usr/share/poppler/cMap/Adobe-Japan1"_s))
+        QSKIP("Poppler's CMaps (poppler-data) are not installed: no CMap is looked up by name");
+    QTemporaryDir folder;
+    const QString cMapPath = folder.filePath(u"hostile"_s);
+    QFile cMap(cMapPath);
+    QVERIFY(cMap.open(QIODevice::WriteOnly));
+    cMap.write("/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+               "/CMapName /Hostile def\n"
+               "1 begincodespacerange <0000> <FFFF> endcodespacerange\n"
+               "1 begincidrange <0041> <0042> 34 endcidrange\n" // CIDs 34, 35: "AB"
+               "endcmap CMapName currentdict /CMap defineresource pop end end\n");
+    cMap.close();
+    // From /usr/share/poppler/cMap/Adobe-Japan1 up to the root, and down to the file.
+    const QByteArray climbing
+        = QByteArray("..#2F").repeated(8) + QFile::encodeName(cMapPath).mid(1).replace("/", "#2F");
+    const QByteArray pdf = NamedCMapPdf(climbing);
+    QVERIFY2(DecodeOpenedBytes(pdf).text.contains(u"AB"),
+             "read where nothing stops it, Poppler opens the file the document names");
+
+    const QString path = folder.filePath(u"named.pdf"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+    file.close();
+    QCOMPARE(ReadOpenedFile(path).text, u"Readable text\n"_s);
+    // A name that is a path is not looked up either.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(NamedCMapPdf(QFile::encodeName(cMapPath).replace("/", "#2F")));
+    file.close();
+    QCOMPARE(ReadOpenedFile(path).text, u"Readable text\n"_s);
 }
 
 QTEST_MAIN(TestPdfText)

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,10 @@ private slots:
     void refusesDamagedContainers_data();
     void refusesDamagedContainers();
     void refusesZipBomb();
+    void refusesEntityDeclarations_data();
+    void refusesEntityDeclarations();
+    void refusesEntriesThatAreNotLaidOutApart_data();
+    void refusesEntriesThatAreNotLaidOutApart();
     void packagePath_data();
     void packagePath();
     void detectsDocumentKind_data();
@@ -44,6 +49,42 @@ template<typename Function> QString Reason(Function function)
 }
 
 const QString damaged = u"the document is damaged"_s;
+const QString tooLarge = u"the document is too large to open"_s;
+
+// The entries with a document type declaration put before the root element of one of them.
+QList<ZipEntry> WithDoctype(QList<ZipEntry> entries, const QString &name, const QByteArray &doctype)
+{
+    for (ZipEntry &entry : entries)
+        if (entry.name == name)
+            entry.data.insert(entry.data.indexOf("?>") + 2, doctype);
+    return entries;
+}
+
+// The offset of the central directory entry of the entry at index in a container that libzip
+// wrote (no comment, no ZIP64).
+qsizetype DirectoryEntryAt(const QByteArray &zip, int index)
+{
+    const qsizetype end = zip.lastIndexOf("PK\x05\x06");
+    qsizetype at = qFromLittleEndian<quint32>(zip.constData() + end + 16);
+    for (int i = 0; i < index; ++i)
+        at += 46 + qFromLittleEndian<quint16>(zip.constData() + at + 28)
+            + qFromLittleEndian<quint16>(zip.constData() + at + 30)
+            + qFromLittleEndian<quint16>(zip.constData() + at + 32);
+    return at;
+}
+
+// The container with a 32-bit field of an entry's central directory entry set to value: its
+// compressed size at 20, its size at 24, where its local header lies at 42.
+QByteArray WithDirectoryField(QByteArray zip, int index, int field, quint32 value)
+{
+    qToLittleEndian(value, zip.data() + DirectoryEntryAt(zip, index) + field);
+    return zip;
+}
+
+quint32 DirectoryField(const QByteArray &zip, int index, int field)
+{
+    return qFromLittleEndian<quint32>(zip.constData() + DirectoryEntryAt(zip, index) + field);
+}
 
 } // namespace
 
@@ -103,6 +144,73 @@ void TestZipArchive::refusesZipBomb()
         QCOMPARE(error.text(),
                  u"Unable to open file \"%1\": the document is too large to open"_s.arg(path));
     }
+}
+
+// A part that declares entities is damaged before any of them is expanded: one entity of a few
+// kilobytes referenced tens of thousands of times would otherwise make hundreds of megabytes of
+// text or of one attribute. A document type declaration without entities is read.
+void TestZipArchive::refusesEntityDeclarations_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray entity = "<!DOCTYPE d [<!ENTITY e \"" + QByteArray(4000, 'x') + " \">]>";
+    const QByteArray references = QByteArray("&e;").repeated(20000);
+    QTest::newRow("referenced in the text")
+        << ZipBytes(WithDoctype(DocxEntries("<w:p><w:r><w:t>" + references + "</w:t></w:r></w:p>"),
+                                u"word/document.xml"_s, entity))
+        << damaged;
+    QList<ZipEntry> attribute
+        = WithDoctype(DocxEntries("<w:p/>"), u"[Content_Types].xml"_s, entity);
+    attribute[0].data.replace("<Types ", "<Types a=\"" + references + "\" ");
+    QTest::newRow("referenced in an attribute of [Content_Types].xml")
+        << ZipBytes(attribute) << damaged;
+    QTest::newRow("parameter entity") << ZipBytes(WithDoctype(
+        OdtEntries("<text:p>a</text:p>"), u"content.xml"_s, "<!DOCTYPE d [<!ENTITY % p \"x\">]>"))
+                                      << damaged;
+    QTest::newRow("external entity") << ZipBytes(
+        WithDoctype(DocxEntries("<w:p><w:r><w:t>&e;</w:t></w:r></w:p>"), u"word/document.xml"_s,
+                    "<!DOCTYPE d [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>"))
+                                     << damaged;
+    QTest::newRow("no entity declared")
+        << ZipBytes(WithDoctype(DocxEntries("<w:p><w:r><w:t>a</w:t></w:r></w:p>"),
+                                u"word/document.xml"_s, "<!DOCTYPE w:document>"))
+        << QString();
+}
+
+void TestZipArchive::refusesEntityDeclarations()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QCOMPARE(Reason([&] { DecodeOpenedBytes(bytes); }), reason);
+}
+
+// Every entry has data of its own inside the container, and unpacks to no more than it declares:
+// one compressed body cannot stand for many entries, nor a small container for gigabytes.
+void TestZipArchive::refusesEntriesThatAreNotLaidOutApart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    // An .odt whose content.xml is styles.xml under another name: the same local header, data,
+    // CRC and sizes (styles.xml holds paragraphs too).
+    const QByteArray odt = ZipBytes(OdtEntries("<text:p>Body text</text:p>"));
+    QCOMPARE(Reason([&] { DecodeOpenedBytes(odt); }), QString());
+    QByteArray shared = odt;
+    for (const int field : {16, 20, 24, 42})
+        shared = WithDirectoryField(shared, 1, field, DirectoryField(odt, 2, field));
+    QTest::newRow("two entries share their data") << shared << damaged;
+    QTest::newRow("an entry's data runs into the central directory")
+        << WithDirectoryField(odt, 3, 20, DirectoryField(odt, 3, 20) + 100) << damaged;
+    QTest::newRow("an unread entry declares more than the document may unpack to")
+        << WithDirectoryField(odt, 2, 24, quint32(DocumentLimits::maxDocumentBytes)) << tooLarge;
+}
+
+void TestZipArchive::refusesEntriesThatAreNotLaidOutApart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QCOMPARE(Reason([&] { DecodeOpenedBytes(bytes); }), reason);
 }
 
 void TestZipArchive::packagePath_data()

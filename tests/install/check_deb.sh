@@ -15,7 +15,8 @@ deb="$(ls "$work"/quenby_*.deb)"
 dpkg-deb -c "$deb" > "$work/contents"
 for entry in "./usr/bin/quenby -> ../lib/quenby/quenby" "./usr/lib/quenby/quenby" "./usr/bin/quenby-cli" \
              "./usr/lib/quenby/Quenby Help.chm" "./usr/lib/quenby/help/index.html" \
-             "./usr/lib/quenby/libquenby_pdf.so" "./usr/lib/quenby/english-function-words.seek" \
+             "./usr/lib/quenby/libquenby_pdf.so" "./usr/lib/quenby/quenby-reader" \
+             "./usr/lib/quenby/english-function-words.seek" \
              "./usr/lib/quenby/italian-common-words.seek" \
              "./usr/share/applications/quenby.desktop" \
              "./usr/share/icons/hicolor/scalable/apps/quenby.svg" \
@@ -30,10 +31,11 @@ grep -qx 'MimeType=text/plain;application/vnd.openxmlformats-officedocument.word
   "$work/quenby.desktop" || fail "the desktop entry does not list the types Quenby opens"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-# The document readers' libraries come in through the shared-library dependencies.
+# The document readers' libraries (and the reader's seccomp) come in through the shared-library
+# dependencies.
 for package in libqt6widgets6 libqt6network6 qt6-qpa-plugins libqt6svg6 xdg-utils fonts-liberation \
     shared-mime-info \
-    libzip4 libpoppler-cpp0v5 libxml2; do
+    libzip4 libpoppler-cpp0v5 libxml2 libseccomp2; do
   grep -qw -- "$package" <<< "$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds the program, its help and seek lists; depends: $depends"

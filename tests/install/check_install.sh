@@ -3,7 +3,8 @@
 # folder with the help document and the sample seek lists beside it, the launcher on the PATH,
 # the desktop entry and the icon; then starts the program through the launcher from another
 # folder and checks that the running program's own folder holds its help and seek lists. The
-# installed quenby-cli reads a PDF through the reader module in the program's folder.
+# installed quenby-cli reads a PDF through the document reader and the PDF module in the program's
+# folder.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build_dir="$1"
@@ -24,7 +25,7 @@ for f in bin/quenby share/applications/quenby.desktop share/icons/hicolor/scalab
 done
 [ -L "$prefix/bin/quenby" ] || fail "bin/quenby is not a link to the program"
 [[ "$("$prefix/bin/quenby-cli" --version)" == *3.2.1* ]] || fail "bin/quenby-cli does not run"
-# quenby-cli finds the PDF reader module in the program's folder.
+# quenby-cli finds the document reader and the PDF module in the program's folder.
 pdf="$(dirname "${BASH_SOURCE[0]}")/../documents/data/owner_password.pdf"
 "$prefix/bin/quenby-cli" words "$pdf" | grep -q '^Encrypted' || fail "bin/quenby-cli does not read a PDF"
 grep -qx 'Exec=quenby %f' "$prefix/share/applications/quenby.desktop" \

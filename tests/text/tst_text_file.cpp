@@ -16,6 +16,8 @@ private slots:
     void encodesWithCrLfAndNothingAdded_data();
     void encodesWithCrLfAndNothingAdded();
     void savedTextReopensUnchanged();
+    void decodesTheUtf8OfATextInPlace_data();
+    void decodesTheUtf8OfATextInPlace();
 };
 
 void TestTextFile::decodes_data()
@@ -104,6 +106,31 @@ void TestTextFile::savedTextReopensUnchanged()
 {
     const QString text = u"Fa\u00e7ade na\u00efve \u20ac\n\nline \U0001F600\n"_s;
     QCOMPARE(DecodeTextFile(EncodeTextFile(text)).text, text);
+}
+
+// DecodeUtf8OfText gives what decoding the text's UTF-8 gives, without making the UTF-8.
+void TestTextFile::decodesTheUtf8OfATextInPlace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << u"one line\ntwo lines"_s;
+    QTest::newRow("line ends") << u"a\r\nb\rc\n\r"_s;
+    QTest::newRow("cut at a NUL") << QString(u"before\0after\r"_s);
+    QTest::newRow("leading U+FEFF, one of two")
+        << QString(QChar(0xFEFF)) + QChar(0xFEFF) + u"mark"_s;
+    QTest::newRow("U+FEFF inside") << u"a"_s + QChar(0xFEFF) + u"b"_s;
+    QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + u"x"_s + QChar(0xDC00)
+            + QChar(0xD83D) + QChar(0xDE00) + QChar(0xDBFF);
+    QTest::newRow("noncharacters") << u"\uFFFE\uFFFF\uFDD0"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void TestTextFile::decodesTheUtf8OfATextInPlace()
+{
+    QFETCH(QString, text);
+    const TextFileContent viaUtf8 = DecodeTextFile(text.toUtf8());
+    const TextFileContent inPlace = DecodeUtf8OfText(text);
+    QCOMPARE(inPlace.text, viaUtf8.text);
+    QCOMPARE(inPlace.cutAtNul, viaUtf8.cutAtNul);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -14,6 +14,7 @@
 #include "support/window_with_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +24,9 @@
 #include <QTest>
 
 #include <memory>
+
+#include <signal.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +48,8 @@ private slots:
     void nothingElseStartsDuringAnOpen();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
+    void readerEndsWithoutTouchingTheText_data();
+    void readerEndsWithoutTouchingTheText();
     void fillGivesWhatTheOneStepSetGives_data();
     void fillGivesWhatTheOneStepSetGives();
     void runAfterAnEditCountsTheEdit_data();
@@ -70,6 +76,23 @@ namespace {
 
 // A text of many lines, as a file and as the area shows it.
 const QByteArray ManyLines = QByteArray("a line of the opened text\n").repeated(3000);
+
+// The document reader process this process has started and not yet waited for, or 0.
+pid_t ReaderProcess()
+{
+    const QByteArray self = QByteArray::number(::getpid());
+    for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(u"/proc/"_s + entry + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent ..."
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (line.contains("(quenby-reader)") && fields.value(1) == self)
+            return entry.toInt();
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -268,8 +291,7 @@ void TestTextOpen::refusedFileChangesNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QFETCH(QString, reasonStart);
-    const QString path
-        = bytes.isNull() ? m_window->path(name) : m_window->writeFile(name, bytes);
+    const QString path = bytes.isNull() ? m_window->path(name) : m_window->writeFile(name, bytes);
     const QTextDocument *document = m_window->textArea()->document();
     open(path);
     QCOMPARE(m_services->errorBoxes.size(), 1);
@@ -282,6 +304,60 @@ void TestTextOpen::refusedFileChangesNothing()
     QVERIFY(m_services->messages.isEmpty());
     QVERIFY(!m_window->progressBar()->isVisible());
     QVERIFY(!m_window->textArea()->isReadOnly());
+}
+
+// A document is read by a process of its own. When it crashes, or the user cancels and it is
+// ended at once, the text, its undo history, its path and the results stay as they were.
+void TestTextOpen::readerEndsWithoutTouchingTheText_data()
+{
+    QTest::addColumn<bool>("crash"); // or Cancel
+    QTest::newRow("the reader crashes") << true;
+    QTest::newRow("Cancel ends the reader") << false;
+}
+
+void TestTextOpen::readerEndsWithoutTouchingTheText()
+{
+    QFETCH(bool, crash);
+    const QString first = m_window->writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
+    open(first);
+    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    const QStringList rows = m_window->rows();
+    m_window->textArea()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m_window->textArea(), u"gamma"_s);
+    const QString edited = text();
+    const QTextDocument *document = m_window->textArea()->document();
+
+    // A page long enough for the reader to be found at work.
+    const QString page = m_window->writeFile(
+        u"page.html"_s,
+        "<!DOCTYPE html><html><body>" + QByteArray("<p>words of the page</p>").repeated(1 << 20));
+    pid_t reader = 0;
+    observe([&] {
+        if (reader != 0 || (reader = ReaderProcess()) == 0)
+            return;
+        if (crash)
+            ::kill(reader, SIGSEGV);
+        else
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
+    });
+    open(page);
+
+    QVERIFY(reader != 0);
+    QCOMPARE(ReaderProcess(), 0);
+    QVERIFY(::kill(reader, 0) != 0);
+    if (crash) {
+        QCOMPARE(m_services->errorBoxes.size(), 1);
+        QVERIFY2(m_services->errorBoxes[0].startsWith(
+                     u"Unable to open file \"%1\": the document is damaged."_s.arg(page)),
+                 qPrintable(m_services->errorBoxes[0]));
+    } else {
+        QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
+    }
+    QCOMPARE(m_window->textArea()->document(), document);
+    QCOMPARE(text(), edited);
+    QVERIFY(m_window->textArea()->document()->isUndoAvailable());
+    QCOMPARE(m_window->filePath()->text(), first);
+    QCOMPARE(m_window->rows(), rows);
 }
 
 void TestTextOpen::fillGivesWhatTheOneStepSetGives_data()

@@ -10,7 +10,12 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,19 +52,50 @@ QByteArray ReadWholeFile(const QString &path)
     return bytes;
 }
 
+OpenOutcome OpenRegularFile(QFile &file, const QString &path)
+{
+    // Without O_NONBLOCK, opening a named pipe waits until something writes to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return OpenOutcome::Failed;
+    struct stat status;
+    OpenOutcome outcome = OpenOutcome::Opened;
+    if (::fstat(fd, &status) != 0)
+        outcome = OpenOutcome::Failed;
+    else if (S_ISDIR(status.st_mode))
+        outcome = OpenOutcome::Folder;
+    else if (!S_ISREG(status.st_mode))
+        outcome = OpenOutcome::NotRegular;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+             || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        outcome = OpenOutcome::Failed;
+    if (outcome != OpenOutcome::Opened) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return outcome;
+}
+
 ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
                       const std::function<void(qint64 read)> &progress)
 {
     constexpr qint64 BlockBytes = 4 << 20;
     bytes.clear();
     if (expectedSize > 0) {
-        bytes.reserve(expectedSize + BlockBytes); // room for the read that finds the end
+        bytes.reserve(expectedSize);
         PreferLargePages(bytes.data(), bytes.capacity());
     }
     qint64 total = 0;
     for (;;) {
-        bytes.resize(total + BlockBytes);
-        const qint64 read = device.read(bytes.data() + total, BlockBytes);
+        // A file is read up to its size when it was opened: one that keeps growing would
+        // otherwise never end.
+        const qint64 block
+            = expectedSize >= 0 ? std::min(BlockBytes, expectedSize - total) : BlockBytes;
+        if (block == 0)
+            break;
+        bytes.resize(total + block);
+        const qint64 read = device.read(bytes.data() + total, block);
         if (read < 0) {
             bytes.clear();
             return ReadOutcome::Failed;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 // The whole content of a file; throws «Unable to open file "path"» when it cannot be read.
@@ -18,9 +19,22 @@ enum class ReadOutcome {
     Shortened, // the file ended before the size it had when it was opened
 };
 
+// How OpenRegularFile went.
+enum class OpenOutcome {
+    Opened,
+    Failed,     // missing or not readable: errno tells why (qt_error_string)
+    Folder,     // a folder
+    NotRegular, // a named pipe, a device or a socket: reading it may never end
+};
+
+// Opens path for reading as file, when it is a regular file (through a symbolic link too). The
+// check is made on what was opened, and opening does not wait for a named pipe's writer.
+OpenOutcome OpenRegularFile(QFile &file, const QString &path);
+
 // Reads an open device to its end into bytes, in blocks, calling progress with the number of
 // bytes read so far after each. expectedSize is the size of a file when it was opened, or -1 for
-// a stream: a file that ends sooner was shortened by another program while it was read.
+// a stream: a file is read up to that size, whatever is appended meanwhile, and a file that ends
+// sooner was shortened by another program while it was read.
 ReadOutcome ReadToEnd(QIODevice &device, qint64 expectedSize, QByteArray &bytes,
                       const std::function<void(qint64 read)> &progress);
 

@@ -97,23 +97,45 @@ QByteArrayView HeadOf(QByteArrayView bytes)
 
 } // namespace
 
-DocumentKind DetectDocumentKind(QByteArrayView bytes, QStringView fileName)
+DocumentStart DocumentStartOf(QByteArrayView head, QStringView fileName)
 {
-    switch (StartOf(HeadOf(bytes), fileName)) {
+    switch (StartOf(HeadOf(head), fileName)) {
     case Start::Text:
-        return DocumentKind::PlainText;
+        return DocumentStart::Text;
     case Start::Zip:
-        return ZipDocumentKind(bytes);
+        return DocumentStart::Zip;
     case Start::Pdf:
-        return DocumentKind::Pdf;
+        return DocumentStart::Pdf;
     case Start::Html:
-        return DocumentKind::Html;
+        return DocumentStart::Html;
     case Start::FlatOdt:
-        return DocumentKind::FlatOdt;
+        return DocumentStart::FlatOdt;
     case Start::EmptyDocument:
         throw DocumentError(u"the document is empty"_s);
     }
     Q_UNREACHABLE();
+}
+
+DocumentKind DocumentKindOf(QByteArrayView bytes, DocumentStart start)
+{
+    switch (start) {
+    case DocumentStart::Text:
+        return DocumentKind::PlainText;
+    case DocumentStart::Zip:
+        return ZipDocumentKind(bytes);
+    case DocumentStart::Pdf:
+        return DocumentKind::Pdf;
+    case DocumentStart::Html:
+        return DocumentKind::Html;
+    case DocumentStart::FlatOdt:
+        return DocumentKind::FlatOdt;
+    }
+    Q_UNREACHABLE();
+}
+
+DocumentKind DetectDocumentKind(QByteArrayView bytes, QStringView fileName)
+{
+    return DocumentKindOf(bytes, DocumentStartOf(bytes, fileName));
 }
 
 bool IsDocumentStart(QByteArrayView head, QStringView fileName)

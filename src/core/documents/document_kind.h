@@ -31,6 +31,19 @@ enum class DocumentKind {
 // "the document is empty" for a zero-byte file whose name is that of a document.
 DocumentKind DetectDocumentKind(QByteArrayView bytes, QStringView fileName = {});
 
+// What a file's first bytes and its name make it, before a ZIP container is opened: steps 2 to 5
+// of DetectDocumentKind, and for step 1 whether it is a PDF or a ZIP container.
+enum class DocumentStart { Text, Zip, Pdf, Html, FlatOdt };
+
+// The start of a file whose first bytes are head (its first DocumentSniffBytes bytes, or all of
+// it), named fileName as in DetectDocumentKind. Throws DocumentError "the document is empty" for
+// a zero-byte file whose name is that of a document.
+DocumentStart DocumentStartOf(QByteArrayView head, QStringView fileName = {});
+
+// The kind of a file of this start: a ZIP container is opened to read which document it holds
+// (throws DocumentError as DetectDocumentKind does).
+DocumentKind DocumentKindOf(QByteArrayView bytes, DocumentStart start);
+
 // How far into a file DetectDocumentKind looks to tell a text file: for the doctype or root
 // element of a web page.
 inline constexpr qsizetype DocumentSniffBytes = 64 * 1024;

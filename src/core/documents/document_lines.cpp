@@ -4,6 +4,8 @@
 #include "core/documents/opened_file.h"
 #include "core/documents/zip_archive.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -218,5 +220,8 @@ QString DocumentLines::text()
             break;
         }
     }
-    return m_body + m_asides;
+    // The body grows by the asides where it lies: a text at the limits is never held twice.
+    m_body += m_asides;
+    m_asides = QString();
+    return std::exchange(m_body, {});
 }

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -108,12 +110,22 @@ QString EpubText(QByteArrayView bytes, const OpenProgress &progress)
     const QSet<QString> encrypted = EncryptedEntries(archive);
 
     QString text;
+    // Where the text of each content document read so far lies in the text: one that the spine
+    // lists again gives the same text, which is copied instead of being read again.
+    QHash<QString, std::pair<qsizetype, qsizetype>> placed;
     for (qsizetype i = 0; i < documents.size(); ++i) {
         if (progress && !progress(i, documents.size()))
             throw OpenCancelled{};
         if (encrypted.contains(documents[i]))
             throw DocumentError(u"the book is protected by DRM"_s);
-        text += HtmlText(archive.read(documents[i]));
+        const qsizetype start = text.size();
+        if (const auto earlier = placed.constFind(documents[i]); earlier != placed.cend()) {
+            const QString again = text.sliced(earlier->first, earlier->second);
+            text += again;
+        } else {
+            text += HtmlText(archive.read(documents[i]));
+            placed.insert(documents[i], {start, text.size() - start});
+        }
         if (!text.isEmpty() && !text.endsWith(u'\n'))
             text += u'\n';
         if (text.size() > DocumentLimits::maxDocumentBytes / 2)

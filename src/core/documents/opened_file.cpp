@@ -6,19 +6,20 @@
 #include "core/documents/document_text.h"
 #include "core/documents/html_text.h"
 #include "core/documents/line_end_hyphens.h"
+#include "core/documents/reader_process.h"
 #include "core/documents/readers.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
-std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenProgress &progress,
-                                              QStringView fileName)
+TextFileContent DocumentText(QByteArrayView bytes, DocumentKind kind, const OpenProgress &progress)
 {
-    switch (DetectDocumentKind(bytes, fileName)) {
+    switch (kind) {
     case DocumentKind::PlainText:
-        return std::nullopt;
+        return DecodeTextFile(bytes);
     case DocumentKind::Docx:
         return FinishDocumentText(DocxText(bytes, progress));
     case DocumentKind::Odt:
@@ -37,6 +38,15 @@ std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenPr
     Q_UNREACHABLE();
 }
 
+std::optional<TextFileContent> DecodeDocument(QByteArrayView bytes, const OpenProgress &progress,
+                                              QStringView fileName)
+{
+    const DocumentKind kind = DetectDocumentKind(bytes, fileName);
+    if (kind == DocumentKind::PlainText)
+        return std::nullopt;
+    return DocumentText(bytes, kind, progress);
+}
+
 TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress,
                                   QStringView fileName)
 {
@@ -46,11 +56,18 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
 
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (OpenRegularFile(file, path)) {
+    case OpenOutcome::Opened:
+        break;
+    case OpenOutcome::NotRegular:
+        throw CommandError(UnableToOpenFileError(path).text() + u": is not a regular file"_s);
+    case OpenOutcome::Failed:
+    case OpenOutcome::Folder:
         throw UnableToOpenFileError(path);
+    }
     QByteArray bytes;
-    const qint64 size = file.isSequential() ? -1 : file.size();
+    const qint64 size = file.size();
     bool stopped = false;
     const ReadOutcome outcome = ReadToEnd(file, size, bytes, [&](qint64 read) {
         if (progress && !stopped)
@@ -61,8 +78,13 @@ TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress
     if (outcome != ReadOutcome::Whole)
         throw UnableToOpenFileError(path);
     file.close();
+    // A text file is decoded here; a document is read by the reader process.
     try {
-        return DecodeOpenedBytes(bytes, progress, path);
+        std::optional<ReaderText> text = ReadDocumentOf(bytes, path, progress);
+        if (!text)
+            return DecodeTextFile(bytes);
+        bytes = QByteArray();
+        return {QString::fromUtf8(std::exchange(text->utf8, {})), text->cutAtNul};
     } catch (const DocumentError &error) {
         throw CommandError(UnableToOpenFileError(path).text() + u": "_s + error.reason());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/user_error.h"
+#include "core/documents/document_kind.h"
 #include "core/text/text_file.h"
 
 #include <QByteArrayView>
@@ -28,6 +29,11 @@ public:
     const QString &reason() const { return text(); }
 };
 
+// The text of a file of the kind, as document_text.h describes a document's; a text file's as
+// DecodeTextFile decodes it. Throws DocumentError and OpenCancelled.
+TextFileContent DocumentText(QByteArrayView bytes, DocumentKind kind,
+                             const OpenProgress &progress = {});
+
 // The text of a document, recognised by its content and its name (DetectDocumentKind), as
 // document_text.h describes it; nothing for a text file. fileName is the file's path or name,
 // empty for one without a name. Throws DocumentError and OpenCancelled.
@@ -40,7 +46,9 @@ DecodeDocument(QByteArrayView bytes, const OpenProgress &progress = {}, QStringV
 TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {},
                                   QStringView fileName = {});
 
-// Reads a file and decodes it as DecodeOpenedBytes does, with the path as its name. Throws
-// CommandError «Unable to open file "path"», followed by ": reason" for a document that cannot
-// be read, and OpenCancelled.
+// Reads a regular file, up to its size when opened, and decodes it as DecodeOpenedBytes does,
+// with the path as its name: a text file here, a document in the reader process
+// (ReadDocumentOf, reader_process.h). Throws CommandError «Unable to open file "path"», followed
+// by ": reason" for a document that cannot be read or ": is not a regular file" for a named pipe,
+// a device or a socket, and OpenCancelled.
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress = {});

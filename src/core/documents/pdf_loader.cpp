@@ -1,25 +1,14 @@
 #include "core/documents/pdf_module.h"
 #include "core/documents/readers.h"
 
-#include <QDir>
+#include "core/common/program_files.h"
+
 #include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Where the module lies: beside the running program (the build tree, and the installed window
-// program in its own folder), or in that folder as seen from the folder of the installed
-// quenby-cli.
-QStringList ModuleCandidates()
-{
-    const QString programDir = QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).absolutePath();
-    const QString fileName = QString::fromLatin1(PdfModuleFileName);
-    return {QDir(programDir).filePath(fileName),
-            QDir(programDir).filePath(u"" QUENBY_MODULE_DIR_FROM_BIN "/"_s + fileName)};
-}
 
 // The module, loaded the first time it is needed and kept for the rest of the run (a QLibrary
 // does not unload what it loaded when it goes); its entry, or why it could not be loaded.
@@ -28,7 +17,7 @@ class LoadedModule
 public:
     LoadedModule()
     {
-        for (const QString &path : ModuleCandidates()) {
+        for (const QString &path : ProgramFileCandidates(QString::fromLatin1(PdfModuleFileName))) {
             if (!QFileInfo::exists(path))
                 continue;
             m_library.setFileName(path);
@@ -57,6 +46,11 @@ const LoadedModule &Module()
 }
 
 } // namespace
+
+void LoadPdfReader()
+{
+    Module();
+}
 
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress)
 {

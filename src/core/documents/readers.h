@@ -17,3 +17,7 @@ QString EpubText(QByteArrayView bytes, const OpenProgress &progress);
 // one line of the text, and calls progress after each page. A word split by a hyphen at the end
 // of a line comes joined, with JoinedHyphenMark (line_end_hyphens.h) where the hyphen was.
 QString PdfText(QByteArrayView bytes, const OpenProgress &progress);
+
+// Loads the PDF reader module (pdf_module.h) now, as PdfText does the first time it runs: for a
+// process that can read no library once it starts reading.
+void LoadPdfReader();

@@ -2,6 +2,7 @@
 
 #include "core/documents/document_text.h"
 #include "core/documents/opened_file.h"
+#include "core/documents/zip_layout.h"
 
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -38,6 +39,43 @@ ZipArchive::ZipArchive(QByteArrayView bytes)
             zip_source_free(source);
         throw DamagedDocument();
     }
+    checkLayout(bytes);
+}
+
+void ZipArchive::checkLayout(QByteArrayView bytes)
+{
+    // The central directory read here must be the one libzip reads: the same entries, names
+    // and sizes.
+    const std::optional<ZipDirectory> directory = ReadZipDirectory(bytes);
+    const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    if (!directory || count < 0 || std::size_t(count) != directory->entries.size()
+        || !EntriesLieApart(*directory)) {
+        zip_discard(m_archive);
+        throw DamagedDocument();
+    }
+    qint64 total = 0;
+    m_declaredSizes.reserve(directory->entries.size());
+    for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
+        const ZipDirectoryEntry &entry = directory->entries[index];
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        const char *name = zip_get_name(m_archive, index, ZIP_FL_ENC_RAW);
+        if (!name || entry.name != name || zip_stat_index(m_archive, index, 0, &stat) != 0
+            || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)
+            || stat.size != zip_uint64_t(entry.size)
+            || stat.comp_size != zip_uint64_t(entry.compressedSize)) {
+            zip_discard(m_archive);
+            throw DamagedDocument();
+        }
+        m_declaredSizes.push_back(entry.size);
+        total += entry.size;
+    }
+    // What the entries declare is what they may unpack to (stream() holds them to it), so a
+    // container whose entries add up beyond the limit is refused before anything is unpacked.
+    if (total > DocumentLimits::maxDocumentBytes) {
+        zip_discard(m_archive);
+        throw TooLargeDocument();
+    }
 }
 
 ZipArchive::~ZipArchive()
@@ -71,32 +109,28 @@ void ZipArchive::stream(QStringView name, const std::function<void(const QByteAr
         throw DamagedDocument();
     }
 
-    // The limits count what was decompressed; the sizes the container declares play no part.
-    const qint64 limit
-        = std::min(DocumentLimits::maxPartBytes, DocumentLimits::maxDocumentBytes - m_bytesRead);
+    // The limits count what is decompressed, and an entry decompresses to no more than the size
+    // it declares: one byte more and it is damaged. So an entry that declares more than the
+    // limits leave is refused before anything of it is decompressed.
+    const qint64 declared = m_declaredSizes[std::size_t(index)];
+    if (declared
+        > std::min(DocumentLimits::maxPartBytes, DocumentLimits::maxDocumentBytes - m_bytesRead))
+        throw TooLargeDocument();
     qint64 entryBytes = 0;
     constexpr qint64 chunkBytes = 256 << 10;
     QByteArray chunk;
     for (;;) {
-        const qint64 room = limit - entryBytes;
-        if (room <= 0) {
-            // At the limit: one byte more means the entry is over it.
-            char probe;
-            const zip_int64_t more = zip_fread(file.get(), &probe, 1);
-            if (more < 0)
-                throw DamagedDocument();
-            if (more > 0)
-                throw TooLargeDocument();
-            break;
-        }
-        chunk.resize(qsizetype(std::min(chunkBytes, room)));
+        // At the declared size, one byte more is asked for: there must be none.
+        chunk.resize(qsizetype(std::clamp<qint64>(declared - entryBytes, 1, chunkBytes)));
         const zip_int64_t got = zip_fread(file.get(), chunk.data(), zip_uint64_t(chunk.size()));
         if (got < 0)
             throw DamagedDocument();
         if (got == 0)
             break;
-        chunk.resize(qsizetype(got));
         entryBytes += got;
+        if (entryBytes > declared)
+            throw DamagedDocument();
+        chunk.resize(qsizetype(got));
         m_bytesRead += got;
         consume(chunk);
     }
@@ -105,20 +139,30 @@ void ZipArchive::stream(QStringView name, const std::function<void(const QByteAr
 QByteArray ZipArchive::read(QStringView name)
 {
     QByteArray content;
-    // One allocation when the declared size is true; never more than the limit allows. The
-    // pages are only touched as the content arrives.
-    zip_stat_t stat;
-    zip_stat_init(&stat);
+    // One allocation: the entry never grows beyond its declared size, which stream() holds
+    // within the limits before anything is decompressed. The pages are only touched as the
+    // content arrives.
     const qint64 index = locate(name);
-    if (index >= 0 && zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) == 0
-        && (stat.valid & ZIP_STAT_SIZE))
-        content.reserve(qsizetype(std::min<zip_uint64_t>(
-            stat.size,
-            zip_uint64_t(std::min(DocumentLimits::maxPartBytes,
-                                  DocumentLimits::maxDocumentBytes - m_bytesRead)))));
+    if (index >= 0)
+        content.reserve(
+            qsizetype(std::min(m_declaredSizes[std::size_t(index)],
+                               std::min(DocumentLimits::maxPartBytes,
+                                        DocumentLimits::maxDocumentBytes - m_bytesRead))));
     stream(name, [&](const QByteArray &chunk) { content += chunk; });
     return content;
 }
+
+namespace {
+
+// Whether a document type declaration declares entities, general or parameter, internal or
+// external. The parts of a package never need one, and their expansion is how a small part
+// grows into gigabytes; the declaration is reported whole before any reference to it is read.
+bool DeclaresEntities(const QXmlStreamReader &xml)
+{
+    return !xml.entityDeclarations().isEmpty() || xml.text().contains(u"<!ENTITY");
+}
+
+} // namespace
 
 void ReadXmlEntry(ZipArchive &archive, QStringView name,
                   const std::function<void(const QXmlStreamReader &)> &onToken)
@@ -133,6 +177,8 @@ void ReadXmlEntry(ZipArchive &archive, QStringView name,
             xml.readNext();
             if (xml.tokenType() == QXmlStreamReader::Invalid)
                 break;
+            if (xml.tokenType() == QXmlStreamReader::DTD && DeclaresEntities(xml))
+                throw DamagedDocument();
             if (xml.tokenType() == QXmlStreamReader::EndDocument)
                 ended = true;
             onToken(xml);

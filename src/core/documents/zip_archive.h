@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 class DocumentError;
 class QXmlStreamReader;
@@ -16,13 +17,16 @@ DocumentError DamagedDocument();  // "the document is damaged"
 DocumentError TooLargeDocument(); // "the document is too large to open"
 
 // A ZIP container held in memory, read one entry at a time within DocumentLimits
-// (document_text.h). Sizes the container declares are never trusted: an entry is decompressed
-// only as far as the limits allow and refused at the first byte beyond them.
+// (document_text.h). The container is read as a ZIP: its entries lie apart from one another
+// (none shares compressed data with another), they declare their sizes within the limit of the
+// whole document, and each is held to the size it declares, refused at the first byte beyond.
 class ZipArchive
 {
 public:
     // Opens the container in bytes, which must stay valid while this object lives. Throws
-    // DamagedDocument when the bytes are not a ZIP container that can be read.
+    // DamagedDocument when the bytes are not a ZIP container that can be read, or when its
+    // entries overlap or lie outside it, and TooLargeDocument when the sizes its entries
+    // declare add up beyond DocumentLimits::maxDocumentBytes.
     explicit ZipArchive(QByteArrayView bytes);
     ~ZipArchive();
     ZipArchive(const ZipArchive &) = delete;
@@ -33,9 +37,10 @@ public:
     bool contains(QStringView name) const;
 
     // The whole content of the entry. Throws DamagedDocument for a missing entry and for data
-    // that cannot be decompressed or fails its CRC check, "the document is protected by a
-    // password" for an encrypted entry, and TooLargeDocument when the entry decompresses beyond
-    // DocumentLimits::maxPartBytes or all entries read so far beyond maxDocumentBytes.
+    // that cannot be decompressed, fails its CRC check or runs past its declared size, "the
+    // document is protected by a password" for an encrypted entry, and TooLargeDocument when
+    // the entry declares more than DocumentLimits::maxPartBytes, or more than all entries read
+    // so far leave of maxDocumentBytes.
     QByteArray read(QStringView name);
 
     // The same content, in the order read, handed to consume in chunks as it is decompressed,
@@ -45,9 +50,11 @@ public:
 
 private:
     qint64 locate(QStringView name) const;
+    void checkLayout(QByteArrayView bytes);
 
     zip *m_archive = nullptr;
-    qint64 m_bytesRead = 0; // decompressed bytes of every entry read so far
+    std::vector<qint64> m_declaredSizes; // by entry index
+    qint64 m_bytesRead = 0;              // decompressed bytes of every entry read so far
 };
 
 // The entry name that a reference in a part points to: href is a URI reference (relative to the
@@ -59,7 +66,8 @@ QString PackagePath(QStringView fromPart, QStringView href);
 // Reads an entry as XML while it is decompressed: calls onToken with the reader on each token
 // in turn, from StartDocument to EndDocument. The reader must only be looked at, not moved on
 // (no readNext, readElementText or skipCurrentElement), and a run of text may come as several
-// Characters tokens. Throws DamagedDocument for XML that is not well-formed or ends early, and
-// whatever ZipArchive::read or onToken throws.
+// Characters tokens. Throws DamagedDocument for XML that is not well-formed or ends early, or
+// that declares entities in a document type declaration, and whatever ZipArchive::read or
+// onToken throws.
 void ReadXmlEntry(ZipArchive &archive, QStringView name,
                   const std::function<void(const QXmlStreamReader &xml)> &onToken);

@@ -79,11 +79,11 @@ void unifyLineEnds(QString &text)
     text.truncate(out);
 }
 
-} // namespace
-
-TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &settings)
+// What DecodeTextFile makes of the decoded text: cut at the first NUL, one LF for each line end
+// and one at the end.
+TextFileContent FinishTextFile(QString text)
 {
-    TextFileContent content{DecodeTextBytes(bytes, settings)};
+    TextFileContent content{std::move(text)};
     const qsizetype nul = content.text.indexOf(QChar(0));
     if (nul >= 0) {
         // Whatever follows the NUL, the line end the last line would get included, is dropped.
@@ -94,6 +94,31 @@ TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &set
     if (!content.cutAtNul && !content.text.isEmpty() && !content.text.endsWith(u'\n'))
         content.text.append(u'\n');
     return content;
+}
+
+} // namespace
+
+TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &settings)
+{
+    return FinishTextFile(DecodeTextBytes(bytes, settings));
+}
+
+TextFileContent DecodeUtf8OfText(QString text)
+{
+    // UTF-8 has no form for a lone surrogate: QString::toUtf8 writes '?' for it.
+    QChar *data = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!data[i].isSurrogate())
+            continue;
+        if (data[i].isHighSurrogate() && i + 1 < text.size() && data[i + 1].isLowSurrogate())
+            ++i;
+        else
+            data[i] = u'?';
+    }
+    // Its UTF-8 would start with a byte-order mark, which the decoding drops.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return FinishTextFile(std::move(text));
 }
 
 TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settings)

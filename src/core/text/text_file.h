@@ -32,6 +32,11 @@ QString DecodeTextBytes(QByteArrayView bytes, const TextFileSettings &settings =
 // with one. The text ends before the first NUL character, if there is one.
 TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &settings = {});
 
+// What DecodeTextFile gives for the UTF-8 of text (text.toUtf8()), made in place without the
+// UTF-8: a lone surrogate becomes '?', a leading U+FEFF is dropped as a byte-order mark, and the
+// text is cut and its line ends made one as DecodeTextFile does.
+TextFileContent DecodeUtf8OfText(QString text);
+
 // Reads and decodes a whole file; throws «Unable to open file "path"» when it cannot be read.
 TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settings = {});
 

@@ -111,7 +111,9 @@ bool FileWordCount::addFileInPieces(const QString &path,
                 if (k == 0 && progress)
                     progress(readSoFar);
             };
-            switch (ReadInPieces(file, last ? -1 : expected, expected, pieceBytes, take)) {
+            // Each stretch, the last too, ends where it ended when the file was opened: a file
+            // that grows meanwhile is counted up to that size.
+            switch (ReadInPieces(file, expected, expected, pieceBytes, take)) {
             case ReadOutcome::Whole:
                 break;
             case ReadOutcome::Failed:

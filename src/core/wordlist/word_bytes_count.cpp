@@ -1,6 +1,8 @@
 #include "core/wordlist/word_bytes_count.h"
 
 #include "core/common/parallel_parts.h"
+#include "core/wordlist/phrase_count.h"
+#include "core/wordlist/word_byte_kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -18,33 +20,6 @@
 namespace {
 
 constexpr qsizetype MinimumPartBytes = 4 << 20;
-
-// What a byte is to the word loop, as bits: every byte is a word byte or a separator; a NUL
-// ends the text, and a byte from 0x80 up (always a word byte) makes the text not ASCII.
-// Space, carriage return and line feed also divide space separated words.
-enum ByteKind : unsigned char {
-    SeparatorByte = 0,
-    WordByte = 1,
-    NulByte = 2,
-    HighByte = 4,
-    DividerByte = 8
-};
-using ByteTable = std::array<unsigned char, 256>;
-
-ByteTable byteTable(const SeparatorSet &separators)
-{
-    ByteTable table{};
-    for (int c = 0; c < 256; ++c) {
-        if (c >= 128)
-            table[std::size_t(c)] = WordByte | HighByte;
-        else if (!separators.contains(char16_t(c)))
-            table[std::size_t(c)] = WordByte;
-    }
-    table[0] = NulByte; // the text ends before it
-    for (const unsigned char divider : {' ', '\r', '\n'})
-        table[divider] |= DividerByte;
-    return table;
-}
 
 constexpr std::size_t BlockBytes = 64;
 
@@ -139,7 +114,7 @@ __attribute__((target("ssse3"))) Block shuffledBlockOf(const unsigned char *p,
 struct ByteClasses
 {
     explicit ByteClasses(const SeparatorSet &separators)
-        : kind(byteTable(separators))
+        : kind(ByteKinds(separators))
 #ifdef QUENBY_SHUFFLE_BLOCKS
         , nibbles(nibbleTables(kind))
         , shuffle(__builtin_cpu_supports("ssse3"))
@@ -262,37 +237,6 @@ const unsigned char *countWords(const unsigned char *p, const unsigned char *end
     return end;
 }
 
-bool divides(unsigned char c)
-{
-    return c == ' ' || c == '\r' || c == '\n';
-}
-
-bool hasUtf8LineBreaks(const unsigned char *p, const unsigned char *end)
-{
-    // U+2028 and U+2029 are E2 80 A8 and E2 80 A9; U+FDD0 and U+FDD1 are EF B7 90 and EF B7 91.
-    for (const unsigned char lead : {0xE2, 0xEF}) {
-        const unsigned char second = lead == 0xE2 ? 0x80 : 0xB7;
-        const unsigned char third = lead == 0xE2 ? 0xA8 : 0x90;
-        for (const unsigned char *at = p; end - at >= 3; ++at) {
-            at = static_cast<const unsigned char *>(std::memchr(at, lead, std::size_t(end - at)));
-            if (!at || end - at < 3)
-                break;
-            if (at[1] == second && (at[2] == third || at[2] == third + 1))
-                return true;
-        }
-    }
-    return false;
-}
-
-// What counting one part finds besides its words.
-struct PartCount
-{
-    qint64 spaceSeparatedWords = 0;
-    qsizetype nul = -1; // where the first NUL of the part is
-    bool validUtf8 = true;
-    bool utf8LineBreaks = false;
-};
-
 // Adds what counting a part found to the count of the text before it, the part's words being in
 // the count's tally already. The part's positions start at base in the count's: it ends at end,
 // its NUL (if any) is at nul. After a NUL has ended the text, a part only tells whether the bytes
@@ -313,16 +257,16 @@ void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteCla
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     bool nonAscii = false;
-    const unsigned char *const stop
-        = countWords(data + from, data + to, data + bytes.size(), classes, tally, nonAscii,
-                     from == 0 || divides(data[from - 1]), result.spaceSeparatedWords);
+    const unsigned char *const stop = countWords(
+        data + from, data + to, data + bytes.size(), classes, tally, nonAscii,
+        from == 0 || DividesSpaceSeparatedWords(data[from - 1]), result.spaceSeparatedWords);
     const qsizetype counted = stop - data;
     if (counted < to)
         result.nul = counted;
     // ASCII needs no further look; what follows a NUL was not looked at.
     const qsizetype checkFrom = nonAscii ? from : counted;
     result.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
-    result.utf8LineBreaks = nonAscii && result.validUtf8 && hasUtf8LineBreaks(data + from, stop);
+    result.utf8LineBreaks = nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, stop);
 }
 
 } // namespace
@@ -332,9 +276,11 @@ struct WordByteClasses : ByteClasses
     using ByteClasses::ByteClasses;
 };
 
-WordPiecesCounter::WordPiecesCounter(const SeparatorSet &separators)
-    : m_classes(std::make_unique<WordByteClasses>(separators))
+WordPiecesCounter::WordPiecesCounter(const WordCounting &counting)
+    : m_classes(std::make_unique<WordByteClasses>(*counting.separators))
 {
+    Q_ASSERT(counting.phraseWords == 1);
+    m_result.tally = ByteWordTally(counting.matching);
 }
 
 WordPiecesCounter::~WordPiecesCounter() = default;
@@ -359,11 +305,13 @@ void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
     AddPartCount(count, part, count.textBytes, later.textBytes);
 }
 
-WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts)
+WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const WordCounting &counting, int parts)
     : m_bytes(bytes)
-    , m_classes(std::make_unique<WordByteClasses>(separators))
+    , m_classes(std::make_unique<WordByteClasses>(*counting.separators))
+    , m_phraseWords(counting.phraseWords)
     , m_parts(std::max(parts, 1))
 {
+    m_result.tally = ByteWordTally(counting.matching);
 }
 
 WordBytesCounter::~WordBytesCounter() = default;
@@ -395,11 +343,16 @@ void WordBytesCounter::countTo(qsizetype until)
     // are appended in text order.
     const std::size_t partCount = cuts.size() - 1;
     std::vector<PartCount> counts(partCount);
-    std::vector<ByteWordTally> laterTallies(partCount - 1);
+    std::vector<ByteWordTally> laterTallies(partCount - 1,
+                                            ByteWordTally(m_result.tally.matching()));
     // A part that fails (out of memory) fails the count, once every part has ended.
     RunInParts(partCount, [&](std::size_t k) {
-        countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes,
-                  k == 0 ? m_result.tally : laterTallies[k - 1], counts[k]);
+        ByteWordTally &tally = k == 0 ? m_result.tally : laterTallies[k - 1];
+        if (m_phraseWords > 1)
+            CountPhrasePart(m_bytes, cuts[k], cuts[k + 1], m_classes->kind, m_phraseWords, tally,
+                            counts[k]);
+        else
+            countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes, tally, counts[k]);
     });
 
     // The text ends at the first NUL: the parts after it only tell whether the bytes are UTF-8.
@@ -417,9 +370,9 @@ int WordBytesCountParts(qsizetype bytes)
     return int(ParallelParts(std::size_t(bytes), MinimumPartBytes));
 }
 
-WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts)
+WordBytesCount CountWordBytes(QByteArrayView bytes, const WordCounting &counting, int parts)
 {
-    WordBytesCounter counter(bytes, separators, parts);
+    WordBytesCounter counter(bytes, counting, parts);
     counter.countTo(bytes.size());
     WordBytesCount whole = counter.take();
     whole.utf8LineBreaks = whole.utf8LineBreaks && whole.validUtf8;

@@ -77,6 +77,19 @@ public:
     // Starts fetching where count() looks the word of this hash up, to have it in the cache
     // when count() comes to it.
     void prefetch(std::uint64_t hash) const { m_index.prefetch(hash); }
+    // The next steps for a large tally, each once the one before has had time: the entry that
+    // most likely holds the word (once its index slot is in the cache), then that entry's
+    // spelling (once the entry is).
+    void prefetchEntry(std::uint64_t hash) const
+    {
+        if (const std::size_t entry = m_index.likelyEntry(hash); entry != WordIndex::NotFound)
+            Prefetch(&m_records[entry]);
+    }
+    void prefetchSpelling(std::uint64_t hash) const
+    {
+        if (const std::size_t entry = m_index.likelyEntry(hash); entry != WordIndex::NotFound)
+            Prefetch(m_spellings.data() + m_records[entry].start);
+    }
 
     // Adds occurrences of a word counted after those counted so far: a known word gains them
     // and takes this spelling, a new one is added. The latest of them is the last occurrence
@@ -105,13 +118,25 @@ public:
     }
 
 private:
+    static void Prefetch(const void *address)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(address);
+#else
+        (void)address;
+#endif
+    }
+
     static std::uint64_t load(const unsigned char *bytes)
     {
         std::uint64_t word;
         std::memcpy(&word, bytes, sizeof word);
         return word;
     }
-    static std::uint64_t hashStart(std::size_t length) { return 0x9E3779B97F4A7C15ull ^ length; }
+    static std::uint64_t hashStart(std::size_t length)
+    {
+        return 0x9E3779B97F4A7C15ull ^ length;
+    }
     // Eight bytes of the word, the first in the low bits; mask keeps those of the word.
     static std::uint64_t hashStep(std::uint64_t h, std::uint64_t bytes, std::uint64_t mask)
     {

@@ -2,6 +2,7 @@
 
 #include "core/wordlist/byte_word_tally.h"
 #include "core/wordlist/word_byte_kinds.h"
+#include "core/wordlist/word_scan.h"
 
 #include <QByteArrayView>
 
@@ -18,5 +19,5 @@ inline constexpr int MaximumPhraseWords = 5;
 // [from, to) of the bytes, reading on past `to` as far as the words of those phrases go; the
 // text ends at its first NUL. The part starts right after a separator, or where the text does.
 // Also counts what PartCount tells of the part, as the word count does.
-void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteTable &kind,
+void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
                      int words, ByteWordTally &tally, PartCount &result);

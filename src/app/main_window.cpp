@@ -119,7 +119,8 @@ void MainWindow::createPages(QWidget *client)
         = new WordListPage(m_services, *m_progress,
                            {.textBytes = [this] { return m_textArea->runBytes(); },
                             .allWordsOptions = [this] { return m_allWordsPage->options(); },
-                            .seekItems = [this] { return m_seekListPage->seekItems(); }});
+                            .seekItems = [this] { return m_seekListPage->seekItems(); },
+                            .unicodeWords = [this] { return m_allWordsPage->unicodeWords(); }});
     m_letterFrequencyPage = new LetterFrequencyPage(m_services, *m_textArea);
     m_seekListPage = new SeekListPage(m_services);
 

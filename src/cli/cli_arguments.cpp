@@ -67,7 +67,8 @@ WordsRequest parseWords(const QStringList &arguments)
         parser.addOption(valueOption(name, u"N"_s));
     parser.addOption(valueOption(u"stop"_s, u"FILE"_s));
     parser.addOption(valueOption(u"case"_s, u"CASE"_s));
-    for (const QString &name : {u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s})
+    for (const QString &name :
+         {u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s, u"unicode-words"_s})
         parser.addOption(QCommandLineOption(name));
     parser.addOption(valueOption(u"seek"_s, u"FILE"_s));
     parser.addOption(valueOption(u"format"_s, u"FORMAT"_s));
@@ -101,6 +102,8 @@ WordsRequest parseWords(const QStringList &arguments)
     }
     options.ignoreNumbers = !parser.isSet(u"keep-numbers"_s);
     options.vowelFilter = parser.isSet(u"vowels"_s);
+    // What a word is: also of a seek-list run.
+    options.unicodeWords = parser.isSet(u"unicode-words"_s);
     request.stopFiles = parser.values(u"stop"_s);
     if (parser.isSet(u"case"_s)) {
         const QString letterCase = parser.value(u"case"_s);

@@ -27,7 +27,12 @@ Commands:
       --phrase-words N      list phrases of N words (2 to 5) instead of words
                             (default 1); the length and vowel filters apply to words
       --min-frequency N     leave out the rows less frequent than N (default 1)
-      --seek FILE.seek      list only the words of this seek list (no filters apply)
+      --unicode-words       find words by Unicode's word boundaries, in every script:
+                            "don't" and "3.14" are one word, "world!" is "world",
+                            Chinese, Japanese and Thai fall into their words; with
+                            --keep-numbers off, words without a letter are left out
+      --seek FILE.seek      list only the words of this seek list (no filters apply;
+                            --unicode-words does)
       --format txt|csv|tsv  txt as "Save TXT" (default), csv as "Save CSV",
                             tsv as "Copy to Clip"
       --locale NAME         locale of the share's decimal separator and of the

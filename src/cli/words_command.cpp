@@ -39,8 +39,8 @@ WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
         return WordListRun::AllWords(options);
     }
     const QString &path = *request.seekFile;
-    const std::optional<WordListRun> run
-        = WordListRun::SeekList(SeekEntriesFromBytes(InputBytes(path, progress).bytes()));
+    const std::optional<WordListRun> run = WordListRun::SeekList(
+        SeekEntriesFromBytes(InputBytes(path, progress).bytes()), request.options.unicodeWords);
     if (!run)
         throw InputError{path, WordListRun::EmptySeekListText()};
     return *run;

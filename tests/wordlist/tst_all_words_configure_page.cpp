@@ -311,7 +311,7 @@ void TestAllWordsConfigurePage::navigation()
 void TestAllWordsConfigurePage::noControlCoversAnother()
 {
     const QList<QWidget *> controls = m_page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(), 23);
+    QCOMPARE(controls.size(), 24);
     for (const QWidget *control : controls) {
         QVERIFY2(m_page->rect().contains(control->geometry()), qPrintable(control->objectName()));
         for (const QWidget *other : controls) {
@@ -330,11 +330,17 @@ void TestAllWordsConfigurePage::wordChoicesStartAtTheirDefaults()
     QCOMPARE(Child<QSpinBox>(m_page, "phraseWords")->maximum(), 5);
     QCOMPARE(Child<QSpinBox>(m_page, "minimumFrequency")->value(), 1);
     QVERIFY(!Child<QCheckBox>(m_page, "leaveOutWords")->isChecked());
+    auto *unicodeWords = Child<QCheckBox>(m_page, "unicodeWords");
+    QCOMPARE(unicodeWords->text(), u"Unicode word boundaries"_s);
+    QVERIFY(!unicodeWords->isChecked());
     const WordListOptions options = m_page->options();
     QCOMPARE(options.letterCase, LetterCase::MergeAsciiLetters);
     QCOMPARE(options.phraseWords, 1);
     QCOMPARE(options.minimumFrequency, 1);
     QVERIFY(options.stopWords.isEmpty());
+    QVERIFY(!options.unicodeWords && !m_page->unicodeWords());
+    QTest::mouseClick(unicodeWords, Qt::LeftButton);
+    QVERIFY(m_page->options().unicodeWords && m_page->unicodeWords());
 }
 
 // Choosing a list, or ticking the box before one is chosen, reads a "*.seek" file as the seek

@@ -59,8 +59,10 @@ FileWordCount::FileWordCount(const WordListRun &run, int parts)
 
 void FileWordCount::addFile(QByteArrayView bytes)
 {
-    // A byte-order mark may name an encoding that is not ASCII-compatible.
-    if (QStringConverter::encodingForData(bytes)) {
+    // A byte-order mark may name an encoding that is not ASCII-compatible. Unicode words are
+    // found in the text's characters: bytes that are not UTF-8 are decoded first.
+    if (QStringConverter::encodingForData(bytes)
+        || (m_run.counting().unicodeWords && !bytes.isValidUtf8())) {
         addDecoded(bytes);
         return;
     }
@@ -100,13 +102,16 @@ bool FileWordCount::addFileInPieces(const QString &path,
                 throw FileReadError(file.errorString());
             const bool last = k + 1 == stretches;
             const qint64 expected = (last ? size : starts[k + 1]) - starts[k];
-            WordPiecesCounter counter(m_run.counting());
+            const WordCounting counting = m_run.counting();
+            WordPiecesCounter counter(counting);
             qint64 reported = 0;
             const auto take = [&](QByteArrayView piece, qint64 read) {
                 if (countWhole)
                     throw CountWhole{};
                 counter.add(piece);
-                if (counter.result().validUtf8 && counter.result().utf8LineBreaks) {
+                const WordBytesCount &soFar = counter.result();
+                if ((soFar.validUtf8 && soFar.utf8LineBreaks)
+                    || (counting.unicodeWords && !soFar.validUtf8)) {
                     countWhole = true;
                     throw CountWhole{};
                 }
@@ -166,5 +171,5 @@ void FileWordCount::addDecoded(QByteArrayView bytes)
 
 int FileWordCount::parts(qsizetype bytes) const
 {
-    return m_parts > 0 ? m_parts : WordBytesCountParts(bytes);
+    return m_parts > 0 ? m_parts : WordBytesCountParts(bytes, m_run.counting());
 }

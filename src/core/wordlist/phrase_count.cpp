@@ -13,8 +13,9 @@ bool BreaksPhrase(unsigned char c)
     return c == '.' || c == '!' || c == '?' || c == ';' || c == ':';
 }
 
-// Whether the separators between two words break a phrase: one of . ! ? ; : or a blank line.
-bool GapBreaks(const unsigned char *p, const unsigned char *end)
+// Whether the separators between two words break a phrase: one of . ! ? ; : or a blank line,
+// and between Unicode words also a sentence end of IsWideSentenceEnd.
+bool GapBreaks(const unsigned char *p, const unsigned char *end, bool wideSentenceEnds)
 {
     bool lineEndBlank = false; // a line break, and only blanks after it
     for (; p < end; ++p) {
@@ -26,7 +27,7 @@ bool GapBreaks(const unsigned char *p, const unsigned char *end)
             if (c == '\r' && p + 1 < end && p[1] == '\n')
                 ++p; // CR LF is one line break
         } else if (c != ' ' && c != '\t') {
-            if (BreaksPhrase(c))
+            if (BreaksPhrase(c) || (wideSentenceEnds && c >= 0x80 && IsWideSentenceEnd(p, end)))
                 return true;
             lineEndBlank = false;
         }
@@ -42,11 +43,12 @@ class PhraseSink
 {
 public:
     PhraseSink(ByteWordTally &tally, int words, const unsigned char *partEnd,
-               const unsigned char *readableEnd)
+               const unsigned char *readableEnd, bool wideSentenceEnds)
         : m_tally(tally)
         , m_size(words)
         , m_partEnd(partEnd)
         , m_readableEnd(readableEnd)
+        , m_wideSentenceEnds(wideSentenceEnds)
     {
     }
 
@@ -55,7 +57,8 @@ public:
         bool joinedBySpace = false;
         if (m_previousEnd) {
             joinedBySpace = start - m_previousEnd == 1 && *m_previousEnd == ' ';
-            if (m_brokenAfter || (!joinedBySpace && GapBreaks(m_previousEnd, start)))
+            if (m_brokenAfter
+                || (!joinedBySpace && GapBreaks(m_previousEnd, start, m_wideSentenceEnds)))
                 m_count = 0;
         }
         if (m_count == m_size)
@@ -157,6 +160,7 @@ private:
     int m_size;
     const unsigned char *m_partEnd;
     const unsigned char *m_readableEnd;
+    bool m_wideSentenceEnds;
     std::array<Word, MaximumPhraseWords> m_words{};
     int m_count = 0; // of the words since the last break, at most m_size
     const unsigned char *m_previousEnd = nullptr;
@@ -166,35 +170,24 @@ private:
 
 } // namespace
 
-void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
+void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
                      int words, ByteWordTally &tally, PartCount &result)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *const end = data + bytes.size();
-    PhraseSink sink(tally, words, data + to, end);
-    bool nonAscii = false;
-    const unsigned char *const stop = ScanWords(
-        data + from, data + to, classes, sink, nonAscii,
-        from == 0 || DividesSpaceSeparatedWords(data[from - 1]), result.spaceSeparatedWords);
-    if (stop < data + to) {
-        result.nul = stop - data;
+    PhraseSink sink(tally, words, data + to, end, scan.unicode());
+    const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
+    result.spaceSeparatedWords += part.spaceSeparatedWords;
+    if (part.stop < to) {
+        result.nul = part.stop;
     } else {
         // The phrases that begin in the part read on into the text after it, word by word.
-        const ByteTable &kind = classes.kind;
-        for (const unsigned char *p = stop; p < end && sink.waiting() && !(kind[*p] & NulByte);) {
-            if (!(kind[*p] & WordByte)) {
-                ++p;
-                continue;
-            }
-            const unsigned char *word = p;
-            while (p < end && (kind[*p] & WordByte))
-                ++p;
-            sink.word(word, std::size_t(p - word));
-        }
+        ScanWordsOn(bytes, to, scan, sink, [&] { return sink.waiting(); });
     }
     sink.blockDone();
     // ASCII needs no further look; what follows a NUL was not looked at.
-    const qsizetype checkFrom = nonAscii ? from : stop - data;
+    const qsizetype checkFrom = part.nonAscii ? from : part.stop;
     result.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
-    result.utf8LineBreaks = nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, stop);
+    result.utf8LineBreaks
+        = part.nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, data + part.stop);
 }

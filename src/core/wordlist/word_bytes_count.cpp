@@ -17,8 +17,10 @@
 namespace {
 
 constexpr qsizetype MinimumPartBytes = 4 << 20;
+// Unicode words take about ten times as long to find.
+constexpr qsizetype MinimumUnicodePartBytes = 256 << 10;
 
-// Counts the words that the scan finds (ScanWords): the words that end in a block are hashed
+// Counts the words that the scan finds (ScanPartWords): the words that end in a block are hashed
 // first and their places in the tally's index fetched ahead, then counted when the block is
 // done, so that the cache misses of the lookups overlap instead of coming one after another.
 class WordSink
@@ -82,33 +84,26 @@ void AddPartCount(WordBytesCount &count, const PartCount &part, qsizetype base, 
     count.textBytes = base + (count.endedAtNul ? part.nul : end);
 }
 
-void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
+void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
                ByteWordTally &tally, PartCount &result)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    bool nonAscii = false;
     WordSink sink(tally, data + bytes.size());
-    const unsigned char *const stop = ScanWords(
-        data + from, data + to, classes, sink, nonAscii,
-        from == 0 || DividesSpaceSeparatedWords(data[from - 1]), result.spaceSeparatedWords);
-    const qsizetype counted = stop - data;
-    if (counted < to)
-        result.nul = counted;
+    const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
+    result.spaceSeparatedWords += part.spaceSeparatedWords;
+    if (part.stop < to)
+        result.nul = part.stop;
     // ASCII needs no further look; what follows a NUL was not looked at.
-    const qsizetype checkFrom = nonAscii ? from : counted;
+    const qsizetype checkFrom = part.nonAscii ? from : part.stop;
     result.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
-    result.utf8LineBreaks = nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, stop);
+    result.utf8LineBreaks
+        = part.nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, data + part.stop);
 }
 
 } // namespace
 
-struct WordByteClasses : ByteClasses
-{
-    using ByteClasses::ByteClasses;
-};
-
 WordPiecesCounter::WordPiecesCounter(const WordCounting &counting)
-    : m_classes(std::make_unique<WordByteClasses>(*counting.separators))
+    : m_scan(std::make_unique<WordScan>(counting))
 {
     Q_ASSERT(counting.phraseWords == 1);
     m_result.tally = ByteWordTally(counting.matching);
@@ -123,7 +118,7 @@ void WordPiecesCounter::add(QByteArrayView piece)
         return;
     }
     PartCount part;
-    countPart(piece, 0, piece.size(), *m_classes, m_result.tally, part);
+    countPart(piece, 0, piece.size(), *m_scan, m_result.tally, part);
     AddPartCount(m_result, part, m_result.textBytes, piece.size());
 }
 
@@ -138,7 +133,7 @@ void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
 
 WordBytesCounter::WordBytesCounter(QByteArrayView bytes, const WordCounting &counting, int parts)
     : m_bytes(bytes)
-    , m_classes(std::make_unique<WordByteClasses>(*counting.separators))
+    , m_scan(std::make_unique<WordScan>(counting))
     , m_phraseWords(counting.phraseWords)
     , m_parts(std::max(parts, 1))
 {
@@ -149,12 +144,7 @@ WordBytesCounter::~WordBytesCounter() = default;
 
 qsizetype WordBytesCounter::cutAfter(qsizetype at) const
 {
-    const ByteTable &kind = m_classes->kind;
-    at = std::clamp(at, m_counted, m_bytes.size());
-    while (at < m_bytes.size()
-           && (kind[static_cast<unsigned char>(m_bytes[at])] & ~DividerByte) != SeparatorByte)
-        ++at;
-    return std::min(at + 1, m_bytes.size());
+    return m_scan->cutAfter(m_bytes, std::clamp(at, m_counted, m_bytes.size()));
 }
 
 void WordBytesCounter::countTo(qsizetype until)
@@ -180,10 +170,10 @@ void WordBytesCounter::countTo(qsizetype until)
     RunInParts(partCount, [&](std::size_t k) {
         ByteWordTally &tally = k == 0 ? m_result.tally : laterTallies[k - 1];
         if (m_phraseWords > 1)
-            CountPhrasePart(m_bytes, cuts[k], cuts[k + 1], *m_classes, m_phraseWords, tally,
+            CountPhrasePart(m_bytes, cuts[k], cuts[k + 1], *m_scan, m_phraseWords, tally,
                             counts[k]);
         else
-            countPart(m_bytes, cuts[k], cuts[k + 1], *m_classes, tally, counts[k]);
+            countPart(m_bytes, cuts[k], cuts[k + 1], *m_scan, tally, counts[k]);
     });
 
     // The text ends at the first NUL: the parts after it only tell whether the bytes are UTF-8.
@@ -196,9 +186,10 @@ void WordBytesCounter::countTo(qsizetype until)
     m_ended = m_result.endedAtNul || to == m_bytes.size();
 }
 
-int WordBytesCountParts(qsizetype bytes)
+int WordBytesCountParts(qsizetype bytes, const WordCounting &counting)
 {
-    return int(ParallelParts(std::size_t(bytes), MinimumPartBytes));
+    return int(ParallelParts(std::size_t(bytes),
+                             counting.unicodeWords ? MinimumUnicodePartBytes : MinimumPartBytes));
 }
 
 WordBytesCount CountWordBytes(QByteArrayView bytes, const WordCounting &counting, int parts)

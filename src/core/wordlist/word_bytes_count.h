@@ -23,22 +23,28 @@ struct WordBytesCount
     bool utf8LineBreaks = false;
 };
 
-// What a count counts: the words under the separators, or the phrases of phraseWords of them
-// (phrase_count.h), each matched in the tally as matching says.
+// What a count counts: the words under the separators, or by Unicode's word boundaries
+// (unicode_words.h), or the phrases of phraseWords of them (phrase_count.h), each matched in the
+// tally as matching says.
 struct WordCounting
 {
     const SeparatorSet *separators = &WordSeparators;
+    // Words by Unicode's word boundaries; the separators then play no part. With
+    // numbersLeftOut, a segment that holds no letter is no word.
+    bool unicodeWords = false;
+    bool numbersLeftOut = false;
     ByteWordTally::Matching matching = ByteWordTally::Matching::FoldAsciiLetters;
     int phraseWords = 1;
 };
 
-// How the counters below tell word bytes from separators (word_bytes_count.cpp).
-struct WordByteClasses;
+// How the counters below find words (word_scan.h).
+class WordScan;
 
 // Counts the words of the bytes as CountWordBytes does, a stretch at a time: each stretch is cut
-// right after a separator, counted in parallel parts, and its words follow the words counted
-// before, so that the count after any stretch is the count of the text up to there. Counting
-// phrases, a stretch counts the phrases that begin in it. The bytes must outlive the counter.
+// right after a separator (or where Unicode words may be cut), counted in parallel parts, and its
+// words follow the words counted before, so that the count after any stretch is the count of the
+// text up to there. Counting phrases, a stretch counts the phrases that begin in it. The bytes must
+// outlive the counter.
 class WordBytesCounter
 {
 public:
@@ -48,13 +54,15 @@ public:
     WordBytesCounter &operator=(const WordBytesCounter &) = delete;
 
     // Counts on from where the count stands to right after the first separator at or past
-    // `until`, or to the end of the text, in `parts` parts at the same time on their own
+    // `until` (for Unicode words, the first place past it where they may be cut), or to the end
+    // of the text, in `parts` parts at the same time on their own
     // threads. Nothing once the text has ended.
     void countTo(qsizetype until);
 
     // Whether the text has ended: every byte counted, or a NUL reached.
     bool ended() const { return m_ended; }
-    // The bytes counted so far; a stretch always ends right after a separator or at the end.
+    // The bytes counted so far; a stretch always ends right after a separator (for Unicode
+    // words, where they may be cut) or at the end.
     qsizetype counted() const { return m_counted; }
 
     // What the stretches counted so far found: textBytes is where the count stands.
@@ -65,7 +73,7 @@ private:
     qsizetype cutAfter(qsizetype at) const;
 
     QByteArrayView m_bytes;
-    std::unique_ptr<WordByteClasses> m_classes;
+    std::unique_ptr<WordScan> m_scan;
     int m_phraseWords;
     int m_parts;
     qsizetype m_counted = 0;
@@ -74,7 +82,8 @@ private:
 };
 
 // Counts the words of a text that comes in pieces, one after another on one thread, each starting
-// right after a line feed or where the text starts: the count after any piece is the count of
+// right after a line feed or where the text starts (a place where words may be cut, Unicode words
+// too): the count after any piece is the count of
 // the pieces so far as one text, as CountWordBytes counts it in one part. A piece may go once it
 // is counted: the tally keeps its own words. Words only, no phrases.
 class WordPiecesCounter
@@ -91,7 +100,7 @@ public:
     WordBytesCount take() { return std::move(m_result); }
 
 private:
-    std::unique_ptr<WordByteClasses> m_classes;
+    std::unique_ptr<WordScan> m_scan;
     WordBytesCount m_result;
 };
 
@@ -100,11 +109,12 @@ private:
 void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later);
 
 // How many parts a text of this many bytes is counted in: one per processor core, each part of
-// at least a few megabytes.
-int WordBytesCountParts(qsizetype bytes);
+// at least a few megabytes (Unicode words, slower to find, at least a few hundred kilobytes).
+int WordBytesCountParts(qsizetype bytes, const WordCounting &counting);
 
-// Counts the words of the bytes under the separators; the text ends before the first NUL. The text
-// is cut into about `parts` parts, each cut right after a separator so that no word is cut; the
+// Counts the words of the bytes under the separators (or by Unicode's word boundaries); the text
+// ends before the first NUL. The text is cut into about `parts` parts, each cut right after a
+// separator (or where Unicode words may be cut) so that no word is cut; the
 // parts are counted at the same time on their own threads and their tallies appended in text order,
 // which gives the tally of one pass over the whole text: the same frequencies, latest spellings and
 // first-seen order. Counting phrases, each part counts the phrases that begin in it.

@@ -21,7 +21,8 @@ enum class LetterCase {
 };
 
 // The settings of an "All words" run. At their defaults (the stop words empty, letter case
-// merged A to Z, one word per row, no minimum frequency) the list is the classic word list.
+// merged A to Z, one word per row, no minimum frequency, the classic words) the list is the
+// classic word list.
 struct WordListOptions
 {
     bool lengthFilter = true;
@@ -37,6 +38,9 @@ struct WordListOptions
     int phraseWords = 1;
     // Rows of a lower frequency are left out.
     qint64 minimumFrequency = 1;
+    // Words by Unicode's word boundaries (unicode_words.h) instead of between the separators;
+    // ignoreNumbers then leaves out the words that hold no letter.
+    bool unicodeWords = false;
 };
 
 // Whether a word is listed: its length in characters within the bounds (when the length filter

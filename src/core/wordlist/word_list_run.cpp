@@ -12,15 +12,17 @@ WordListRun WordListRun::AllWords(const WordListOptions &options)
     WordListRun run;
     run.m_separators = options.ignoreNumbers ? &WordSeparatorsWithDigits : &WordSeparators;
     run.m_filter = options;
+    run.m_unicodeWords = options.unicodeWords;
     return run;
 }
 
-std::optional<WordListRun> WordListRun::SeekList(const QStringList &items)
+std::optional<WordListRun> WordListRun::SeekList(const QStringList &items, bool unicodeWords)
 {
     if (items.isEmpty())
         return std::nullopt;
     WordListRun run;
     run.m_seekItems = items;
+    run.m_unicodeWords = unicodeWords;
     return run;
 }
 
@@ -28,7 +30,9 @@ WordCounting WordListRun::counting() const
 {
     WordCounting counting;
     counting.separators = m_separators;
+    counting.unicodeWords = m_unicodeWords;
     if (m_filter) {
+        counting.numbersLeftOut = m_unicodeWords && m_filter->ignoreNumbers;
         counting.phraseWords = m_filter->phraseWords;
         if (m_filter->letterCase == LetterCase::KeepApart)
             counting.matching = ByteWordTally::Matching::Exact;
@@ -46,7 +50,7 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
 {
     const int cores = int(CoreCount());
     if (blockBytes <= 0)
-        blockBytes = BlockBytesPerCore * cores;
+        blockBytes = (m_unicodeWords ? UnicodeBlockBytesPerCore : BlockBytesPerCore) * cores;
     WordBytesCounter counter(text, counting(), cores);
     while (!counter.ended()) {
         counter.countTo(counter.counted() + blockBytes);
@@ -60,7 +64,7 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     result.tally = std::move(counted.tally);
     result.spaceSeparatedWords = counted.spaceSeparatedWords;
     // The shares are of the whole text's space separated words: a stopped count counts the
-    // rest of them. A stretch ends right after a separator, never inside a character.
+    // rest of them. A stretch ends right after a separator or a whole character.
     if (result.countedBytes < text.size()) {
         const auto *data = reinterpret_cast<const unsigned char *>(text.data());
         const unsigned char before = result.countedBytes > 0 ? data[result.countedBytes - 1] : ' ';

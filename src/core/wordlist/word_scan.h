@@ -1,13 +1,22 @@
 #pragma once
 
-// The scan of a text's bytes for its words, shared by the counters of words and of phrases.
+// The scan of a text's bytes for its words, shared by the counters of words and of phrases:
+// ScanPartWords is the one place that finds them, between the separators (ScanWords) or by
+// Unicode's word boundaries (UnicodeWordFinder), as the counting says.
 
+#include "core/wordlist/space_separated_runs.h"
+#include "core/wordlist/unicode_words.h"
 #include "core/wordlist/word_byte_kinds.h"
+#include "core/wordlist/word_bytes_count.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -198,4 +207,138 @@ const unsigned char *ScanWords(const unsigned char *p, const unsigned char *end,
     nonAscii = kinds & HighByte;
     spaceRuns += starting;
     return end;
+}
+
+// How a count finds the words of a text's bytes, as its counting says.
+class WordScan
+{
+public:
+    explicit WordScan(const WordCounting &counting)
+        : m_classes(*counting.separators)
+        , m_unicode(counting.unicodeWords)
+        , m_numbersLeftOut(counting.numbersLeftOut)
+    {
+    }
+
+    // Words by Unicode's word boundaries rather than between the separators.
+    bool unicode() const { return m_unicode; }
+    bool numbersLeftOut() const { return m_numbersLeftOut; }
+    // The separators' classes of the bytes; of the classic scan only.
+    const ByteClasses &classes() const { return m_classes; }
+
+    // The first place past `at` where the bytes may be cut into two parts whose words, each
+    // found on its own, are the words of the whole: right after the first separator at or past
+    // `at`, or for Unicode words the first place UnicodeWordCut gives. The end of the bytes when
+    // there is none.
+    qsizetype cutAfter(QByteArrayView bytes, qsizetype at) const
+    {
+        at = std::clamp<qsizetype>(at, 0, bytes.size());
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+        if (m_unicode)
+            return UnicodeWordCut(data + at, data + bytes.size()) - data;
+        while (at < bytes.size() && (m_classes.kind[data[at]] & ~DividerByte) != SeparatorByte)
+            ++at;
+        return std::min(at + 1, bytes.size());
+    }
+
+private:
+    ByteClasses m_classes;
+    bool m_unicode;
+    bool m_numbersLeftOut;
+};
+
+// What scanning a part of the bytes finds besides its words.
+struct PartScan
+{
+    qsizetype stop = 0;    // where the scan stopped: the part's end, or the text's end at a NUL
+    bool nonAscii = false; // a byte from 0x80 up came before stop
+    qint64 spaceSeparatedWords = 0; // that start in the part before stop
+};
+
+namespace WordScanDetail {
+
+// Hands the words of a finder to the sink, blockDone() after every ScanBlockBytes / 2 of them:
+// as many as the sinks take between two.
+template<class Sink, class KeepOn> void HandOn(UnicodeWordFinder &finder, Sink &sink, KeepOn keepOn)
+{
+    constexpr std::size_t Batch = ScanBlockBytes / 2;
+    for (std::span<const FoundWord> words = finder.next(); !words.empty(); words = finder.next()) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (!keepOn())
+                return;
+            sink.word(words[i].start, words[i].length);
+            if ((i + 1) % Batch == 0 || i + 1 == words.size())
+                sink.blockDone();
+        }
+    }
+}
+
+} // namespace WordScanDetail
+
+// The words of the part [from, to) of the bytes, as the scan finds them, each handed to
+// sink.word(start, length) in text order, with sink.blockDone() after at most ScanBlockBytes / 2
+// of them and after the last. The text ends at its first NUL. The part starts where the text
+// does or at a place cutAfter() gives, and ends at such a place or where the bytes end.
+template<class Sink>
+PartScan ScanPartWords(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
+                       Sink &sink)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const bool afterDivider = from == 0 || DividesSpaceSeparatedWords(data[from - 1]);
+    PartScan part;
+    if (!scan.unicode()) {
+        part.stop = ScanWords(data + from, data + to, scan.classes(), sink, part.nonAscii,
+                              afterDivider, part.spaceSeparatedWords)
+            - data;
+        return part;
+    }
+    const void *nul = to > from ? std::memchr(data + from, 0, std::size_t(to - from)) : nullptr;
+    const unsigned char *const stop = nul ? static_cast<const unsigned char *>(nul) : data + to;
+    UnicodeWordFinder finder(scan.numbersLeftOut());
+    finder.start(data + from, stop);
+    WordScanDetail::HandOn(finder, sink, [] { return true; });
+    part.stop = stop - data;
+    part.nonAscii = finder.nonAscii();
+    part.spaceSeparatedWords = SpaceSeparatedRuns(data + from, stop, afterDivider);
+    return part;
+}
+
+// Hands the words from `from` on (the end of a part that ScanPartWords scanned) to the sink, as
+// the scan finds them, while keepOn() holds before each word, up to the end of the bytes or their
+// first NUL. For a count that reads on past the end of its part.
+template<class Sink, class KeepOn>
+void ScanWordsOn(QByteArrayView bytes, qsizetype from, const WordScan &scan, Sink &sink,
+                 KeepOn keepOn)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *p = data + from;
+    const unsigned char *const end = data + bytes.size();
+    if (!scan.unicode()) {
+        const ByteTable &kind = scan.classes().kind;
+        while (p < end && keepOn() && !(kind[*p] & NulByte)) {
+            if (!(kind[*p] & WordByte)) {
+                ++p;
+                continue;
+            }
+            const unsigned char *word = p;
+            while (p < end && (kind[*p] & WordByte))
+                ++p;
+            sink.word(word, std::size_t(p - word));
+        }
+        return;
+    }
+    // A few kilobytes at a time: a count reads on only as far as a few words go.
+    constexpr std::ptrdiff_t StepBytes = 4096;
+    UnicodeWordFinder finder(scan.numbersLeftOut());
+    while (p < end && keepOn()) {
+        const unsigned char *to = UnicodeWordCut(p + std::min(StepBytes, end - p), end);
+        const void *nul = std::memchr(p, 0, std::size_t(to - p));
+        if (nul)
+            to = static_cast<const unsigned char *>(nul);
+        finder.start(p, to);
+        WordScanDetail::HandOn(finder, sink, keepOn);
+        if (nul)
+            return;
+        p = to;
+    }
 }

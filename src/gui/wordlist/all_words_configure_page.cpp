@@ -108,8 +108,8 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
 
     createWordChoices();
     SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly, m_exactLength,
-                 m_letterCase, m_ignoreNumbers, m_vowelFilter, m_phraseWords, m_minimumFrequency,
-                 okButton, m_leaveOut, m_chooseStopList, m_stopListFile});
+                 m_letterCase, m_ignoreNumbers, m_unicodeWords, m_vowelFilter, m_phraseWords,
+                 m_minimumFrequency, okButton, m_leaveOut, m_chooseStopList, m_stopListFile});
 
     ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
                    &AllWordsConfigurePage::exactLengthToggled);
@@ -125,8 +125,8 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
                    &AllWordsConfigurePage::leaveOutToggled);
 }
 
-// Which words count besides the filters: placed in the free rows between the page's first
-// controls and below "OK".
+// Which words count besides the filters, and what a word is: placed in the free rows between
+// the page's first controls and below "OK".
 void AllWordsConfigurePage::createWordChoices()
 {
     TextLabel(this, "letterCaseLabel", 20, 226, u"Letter case:"_s);
@@ -136,6 +136,12 @@ void AllWordsConfigurePage::createWordChoices()
     m_letterCase->setAccessibleName(u"Letter case"_s);
 
     TextLabel(this, "phraseWordsLabel", 20, 354, u"Words per phrase:"_s);
+    m_unicodeWords
+        = OptionBox(this, "unicodeWords", {20, 288, 200, 19}, u"Unicode word boundaries"_s, false);
+    m_unicodeWords->setToolTip(u"Find words by Unicode's rules, in every script: \"don't\" "
+                               u"and \"3.14\" stay whole, \"world!\" is \"world\", and "
+                               u"Chinese, Japanese and Thai fall into their words."_s);
+
     m_phraseWords = PlaceControl<QSpinBox>(this, "phraseWords", {159, 350, 46, 23});
     m_phraseWords->setRange(1, MaximumPhraseWords);
     TextLabel(this, "minimumFrequencyLabel", 216, 354, u"Minimum frequency:"_s);
@@ -174,7 +180,13 @@ WordListOptions AllWordsConfigurePage::options() const
     options.letterCase = LetterCase(m_letterCase->currentIndex());
     options.phraseWords = m_phraseWords->value();
     options.minimumFrequency = m_minimumFrequency->value();
+    options.unicodeWords = m_unicodeWords->isChecked();
     return options;
+}
+
+bool AllWordsConfigurePage::unicodeWords() const
+{
+    return m_unicodeWords->isChecked();
 }
 
 void AllWordsConfigurePage::chooseStopList()

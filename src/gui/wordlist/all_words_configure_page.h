@@ -27,6 +27,9 @@ public:
     // words of a list" is ticked.
     WordListOptions options() const;
 
+    // "Unicode word boundaries": what a word is, also in a seek-list run.
+    bool unicodeWords() const;
+
 signals:
     // "OK": the user is done with the settings; nothing is checked or stored.
     void closeRequested();
@@ -57,6 +60,7 @@ private:
     QCheckBox *m_exactLengthOnly; // "List only words with"
     QComboBox *m_exactLength;
     QCheckBox *m_ignoreNumbers;
+    QCheckBox *m_unicodeWords;
     QCheckBox *m_vowelFilter;
     QComboBox *m_letterCase;
     QSpinBox *m_phraseWords;

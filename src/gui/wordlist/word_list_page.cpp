@@ -209,7 +209,8 @@ void WordListPage::listWords()
 std::optional<WordListRun> WordListPage::requestedRun(bool textEmpty) const
 {
     if (seekListMode()) {
-        std::optional<WordListRun> run = WordListRun::SeekList(m_sources.seekItems());
+        std::optional<WordListRun> run
+            = WordListRun::SeekList(m_sources.seekItems(), m_sources.unicodeWords());
         if (!run)
             m_services.showPlainMessage(WordListRun::EmptySeekListText());
         return textEmpty ? std::nullopt : run;

@@ -38,6 +38,8 @@ public:
         // The settings of the All Words Configure page and the items of the seek list.
         std::function<WordListOptions()> allWordsOptions;
         std::function<QStringList()> seekItems;
+        // What a word is, in both modes: by Unicode's word boundaries, or the classic word.
+        std::function<bool()> unicodeWords;
     };
 
     // A run shows its progress on progress, which holds "<< List! >>" during every run.

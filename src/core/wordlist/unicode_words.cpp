@@ -1,0 +1,359 @@
+#include "core/wordlist/unicode_words.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The words a batch gathers before next() returns it.
+constexpr std::size_t BatchWords = 256;
+// About how many bytes ICU segments at a time: stretches between blanks are gathered into a
+// range of about this size, and a longer range is cut into pieces of about this size.
+constexpr std::ptrdiff_t PieceBytes = 64 << 10;
+// A piece longer than this (one without a place to cut it) is segmented on its UTF-8 bytes
+// in place instead of a UTF-16 copy.
+constexpr std::ptrdiff_t CopiedPieceBytes = 1 << 20;
+// ICU counts positions in 32 bits: a piece without any place to cut it is cut here anyway.
+constexpr std::ptrdiff_t LongestPieceBytes = 1 << 30;
+
+// How the search for the stretches that need no ICU sees a byte.
+enum StretchByte : unsigned char {
+    Blank,       // space, tab, line feed, carriage return
+    Letter,      // A to Z, a to z
+    Punctuation, // the other printable ASCII characters but "_"
+    Other,       // digits, "_", control characters and every byte from 0x80 up
+};
+
+constexpr std::array<unsigned char, 256> StretchBytes = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char kind = Other;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            kind = Letter;
+        else if (c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '_')
+            kind = Punctuation;
+        else if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            kind = Blank;
+        kinds[std::size_t(c)] = kind;
+    }
+    return kinds;
+}();
+
+// The code point at p, U+FFFD for ill-formed bytes.
+UChar32 CodePointAt(const unsigned char *p, const unsigned char *end)
+{
+    int32_t i = 0;
+    UChar32 c;
+    U8_NEXT(p, i, int32_t(std::min<std::ptrdiff_t>(end - p, 4)), c);
+    return c < 0 ? 0xFFFD : c;
+}
+
+// Whether a character joins the one before it under every rule (Unicode's word break rule WB4).
+bool JoinsBefore(UChar32 c)
+{
+    const int breakKind = u_getIntPropertyValue(c, UCHAR_WORD_BREAK);
+    return breakKind == U_WB_EXTEND || breakKind == U_WB_FORMAT || breakKind == U_WB_ZWJ;
+}
+
+bool IsLetter(UChar32 c)
+{
+    return u_isUAlphabetic(c);
+}
+
+// Whether the word [start, end) ends in a letter, marks after it aside.
+bool EndsInLetter(const unsigned char *start, const unsigned char *end)
+{
+    while (end > start) {
+        // Back to the lead byte of the last character, then forward over it.
+        const unsigned char *lead = end - 1;
+        while (lead > start && end - lead < 4 && (*lead & 0xC0) == 0x80)
+            --lead;
+        int32_t i = 0;
+        UChar32 c;
+        U8_NEXT(lead, i, int32_t(end - lead), c);
+        if (c < 0 || lead + i != end)
+            return false; // ill-formed
+        if (!(U_GET_GC_MASK(c) & U_GC_M_MASK))
+            return IsLetter(c);
+        end = lead;
+    }
+    return false;
+}
+
+bool HoldsLetter(const unsigned char *start, const unsigned char *end)
+{
+    const int32_t length = int32_t(end - start);
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(start, i, length, c);
+        if (c >= 0 && IsLetter(c))
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void ThrowIcuError(UErrorCode status)
+{
+    if (status == U_MEMORY_ALLOCATION_ERROR)
+        throw std::bad_alloc();
+    throw std::runtime_error(std::string("Unicode word boundaries: ") + u_errorName(status));
+}
+
+} // namespace
+
+const unsigned char *UnicodeWordCut(const unsigned char *at, const unsigned char *end)
+{
+    for (const unsigned char *p = at; p < end; ++p) {
+        const unsigned char c = *p;
+        if (StretchBytes[c] == Blank)
+            return p + 1;
+        // 。 is E3 80 82, ！ EF BC 81, ？ EF BC 9F: like a blank, no rule joins them to anything
+        // but the combining characters after them.
+        if ((c == 0xE3 || c == 0xEF) && end - p >= 3) {
+            const bool sentenceEnd = (c == 0xE3 && p[1] == 0x80 && p[2] == 0x82)
+                || (c == 0xEF && p[1] == 0xBC && (p[2] == 0x81 || p[2] == 0x9F));
+            if (sentenceEnd && (p + 3 == end || !JoinsBefore(CodePointAt(p + 3, end))))
+                return p + 3;
+        }
+    }
+    return end;
+}
+
+bool IsWideSentenceEnd(const unsigned char *p, const unsigned char *end)
+{
+    if (end - p < 3)
+        return false;
+    if (p[0] == 0xE3)
+        return p[1] == 0x80 && p[2] == 0x82; // 。
+    if (p[0] != 0xEF)
+        return false;
+    // ！ ？ ； ： ． are EF BC 81, 9F, 9B, 9A, 8E; ｡ is EF BD A1.
+    if (p[1] == 0xBC)
+        return p[2] == 0x81 || p[2] == 0x9F || p[2] == 0x9B || p[2] == 0x9A || p[2] == 0x8E;
+    return p[1] == 0xBD && p[2] == 0xA1;
+}
+
+void UnicodeWordFinder::Closer::operator()(UBreakIterator *breaks) const
+{
+    ubrk_close(breaks);
+}
+
+void UnicodeWordFinder::Closer::operator()(UText *text) const
+{
+    utext_close(text);
+}
+
+UnicodeWordFinder::UnicodeWordFinder(bool numbersLeftOut)
+    : m_numbersLeftOut(numbersLeftOut)
+{
+    // The root locale: the same words whatever the user's language.
+    UErrorCode status = U_ZERO_ERROR;
+    m_breaks.reset(ubrk_open(UBRK_WORD, "", nullptr, 0, &status));
+    if (U_FAILURE(status))
+        ThrowIcuError(status);
+    m_found.reserve(BatchWords + 1);
+}
+
+UnicodeWordFinder::~UnicodeWordFinder() = default;
+
+void UnicodeWordFinder::start(const unsigned char *p, const unsigned char *end)
+{
+    m_p = p;
+    m_end = end;
+    m_rangeFrom = m_rangeTo = nullptr;
+    m_pieceOpen = false;
+    m_found.clear();
+}
+
+std::span<const FoundWord> UnicodeWordFinder::next()
+{
+    m_found.clear();
+    while (m_found.size() < BatchWords) {
+        if (m_pieceOpen)
+            findInPiece();
+        else if (m_rangeFrom < m_rangeTo)
+            openPiece();
+        else if (m_p < m_end)
+            findStretches();
+        else
+            break;
+    }
+    return m_found;
+}
+
+// Takes the stretches between blanks from m_p on: each stretch of ASCII letters with only ASCII
+// punctuation around it is a word; the others are gathered into a range for ICU, which ends
+// before the next such word or once it is large.
+void UnicodeWordFinder::findStretches()
+{
+    const unsigned char *p = m_p;
+    const unsigned char *const end = m_end;
+    const unsigned char *rangeStart = nullptr;
+    const unsigned char *rangeEnd = nullptr;
+    unsigned char high = 0;
+    while (p < end && m_found.size() < BatchWords) {
+        while (p < end && StretchBytes[*p] == Blank)
+            ++p;
+        if (p == end)
+            break;
+        // Punctuation, letters, punctuation, then a blank or the end: a plain word.
+        const unsigned char *const stretch = p;
+        while (p < end && StretchBytes[*p] == Punctuation)
+            ++p;
+        const unsigned char *const lettersStart = p;
+        while (p < end && StretchBytes[*p] == Letter)
+            ++p;
+        const unsigned char *const lettersEnd = p;
+        while (p < end && StretchBytes[*p] == Punctuation)
+            ++p;
+        if (p == end || StretchBytes[*p] == Blank) {
+            if (lettersStart == lettersEnd)
+                continue; // punctuation only: no word
+            if (rangeStart) {
+                p = stretch; // after the words of the range
+                break;
+            }
+            m_found.push_back({lettersStart, std::size_t(lettersEnd - lettersStart)});
+            continue;
+        }
+        // Any other stretch goes to ICU, in the range.
+        for (; p < end && StretchBytes[*p] != Blank; ++p) {
+            high |= *p;
+            if (p - stretch >= PieceBytes) {
+                // A long stretch without blanks (a text without spaces) ends at the next place
+                // where words may be cut.
+                p = UnicodeWordCut(p, end);
+                break;
+            }
+        }
+        if (!rangeStart)
+            rangeStart = stretch;
+        rangeEnd = p;
+        if (rangeEnd - rangeStart >= PieceBytes)
+            break;
+    }
+    m_p = p;
+    m_nonAscii = m_nonAscii || (high & 0x80);
+    if (rangeStart) {
+        m_rangeFrom = rangeStart;
+        m_rangeTo = rangeEnd;
+    }
+}
+
+// Hands ICU the next piece of the range: all of it, or up to the first place to cut it past
+// PieceBytes.
+void UnicodeWordFinder::openPiece()
+{
+    const unsigned char *const from = m_rangeFrom;
+    const unsigned char *to = m_rangeTo;
+    if (to - from > 2 * PieceBytes)
+        to = UnicodeWordCut(from + PieceBytes, to);
+    if (to - from > LongestPieceBytes) {
+        to = from + LongestPieceBytes;
+        while ((*to & 0xC0) == 0x80) // not inside a character
+            --to;
+    }
+    m_rangeFrom = to;
+
+    UErrorCode status = U_ZERO_ERROR;
+    m_pieceStart = from;
+    m_pieceCopied = to - from <= CopiedPieceBytes;
+    if (m_pieceCopied) {
+        // A UTF-16 copy, which ICU segments faster than UTF-8 in place, and the byte of each of
+        // its units.
+        m_units.clear();
+        m_unitBytes.clear();
+        const int32_t length = int32_t(to - from);
+        for (int32_t i = 0; i < length;) {
+            const int32_t at = i;
+            UChar32 c = from[i];
+            if (c < 0x80) {
+                ++i;
+            } else {
+                U8_NEXT(from, i, length, c);
+                if (c < 0)
+                    c = 0xFFFD;
+            }
+            if (c <= 0xFFFF) {
+                m_units.push_back(char16_t(c));
+                m_unitBytes.push_back(at);
+            } else {
+                m_units.push_back(U16_LEAD(c));
+                m_units.push_back(U16_TRAIL(c));
+                m_unitBytes.push_back(at);
+                m_unitBytes.push_back(at);
+            }
+        }
+        m_unitBytes.push_back(length);
+        ubrk_setText(m_breaks.get(), m_units.data(), int32_t(m_units.size()), &status);
+    } else {
+        m_text.reset(utext_openUTF8(m_text.release(), reinterpret_cast<const char *>(from),
+                                    to - from, &status));
+        if (U_SUCCESS(status))
+            ubrk_setUText(m_breaks.get(), m_text.get(), &status);
+    }
+    if (U_FAILURE(status))
+        ThrowIcuError(status);
+    m_boundary = ubrk_first(m_breaks.get());
+    m_pendingStart = m_pendingEnd = nullptr;
+    m_pieceOpen = true;
+}
+
+// Takes the word segments of the open piece that ICU gives next, until the batch is full or the
+// piece ends.
+void UnicodeWordFinder::findInPiece()
+{
+    UBreakIterator *const breaks = m_breaks.get();
+    const auto byteAt = [&](int32_t boundary) {
+        return m_pieceStart + (m_pieceCopied ? m_unitBytes[std::size_t(boundary)] : boundary);
+    };
+    while (m_found.size() < BatchWords) {
+        const int32_t boundary = ubrk_next(breaks);
+        if (boundary == UBRK_DONE) {
+            addPending();
+            m_pieceOpen = false;
+            return;
+        }
+        if (ubrk_getRuleStatus(breaks) >= UBRK_WORD_NONE_LIMIT)
+            addSegment(byteAt(m_boundary), byteAt(boundary));
+        m_boundary = boundary;
+    }
+}
+
+// A word segment: it joins the one before when one hyphen-minus or U+2010 hyphen (E2 80 90)
+// stands between them with a letter on either side.
+void UnicodeWordFinder::addSegment(const unsigned char *start, const unsigned char *end)
+{
+    if (m_pendingEnd) {
+        const unsigned char *const gap = m_pendingEnd;
+        const bool hyphen = (start - gap == 1 && gap[0] == '-')
+            || (start - gap == 3 && gap[0] == 0xE2 && gap[1] == 0x80 && gap[2] == 0x90);
+        if (hyphen && EndsInLetter(m_pendingStart, m_pendingEnd)
+            && IsLetter(CodePointAt(start, end))) {
+            m_pendingEnd = end;
+            return;
+        }
+        addPending();
+    }
+    m_pendingStart = start;
+    m_pendingEnd = end;
+}
+
+void UnicodeWordFinder::addPending()
+{
+    if (!m_pendingEnd)
+        return;
+    if (!m_numbersLeftOut || HoldsLetter(m_pendingStart, m_pendingEnd))
+        m_found.push_back({m_pendingStart, std::size_t(m_pendingEnd - m_pendingStart)});
+    m_pendingStart = m_pendingEnd = nullptr;
+}

@@ -84,6 +84,8 @@ void TestFileWordCount::partsCountAsOnePass_data()
     QTest::newRow("mixed spellings, every word") << mixed.repeated(7) << false << true;
     QTest::newRow("UTF-8") << "naïve Café café CAFÉ don’t “quoted” ŒUVRE œuvre 𝄞clef\n"_ba.repeated(
         5) << true << true;
+    QTest::newRow("scripts without spaces")
+        << "東京は日本の首都です。ภาษาไทยง่าย\nabc 東京！\r\n"_ba.repeated(9) << false << true;
     // Not UTF-8: read in the ANSI code page, where 0xE9 is é.
     QTest::newRow("ANSI")
         << "caf\xE9 CAF\xE9 Caf\xC9 na\xEFve \x93quoted\x94 caf\xE9\n"_ba.repeated(5) << true
@@ -133,14 +135,19 @@ void TestFileWordCount::partsCountAsOnePass()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    for (const bool ignoreNumbers : {true, false}) {
+    // Unicode words are found in the decoded text: a file that is not UTF-8 is counted whole.
+    for (const auto &[unicodeWords, ignoreNumbers] :
+         {std::pair{false, true}, std::pair{false, false}, std::pair{true, true},
+          std::pair{true, false}}) {
         WordListOptions options;
         options.ignoreNumbers = ignoreNumbers;
         options.vowelFilter = true;
         options.maximumLength = 5;
+        options.unicodeWords = unicodeWords;
         // Unfiltered is a seek-list run, which counts every word.
-        const WordListRun run
-            = filtered ? WordListRun::AllWords(options) : *WordListRun::SeekList({u"any"_s});
+        const WordListRun run = filtered ? WordListRun::AllWords(options)
+                                         : *WordListRun::SeekList({u"any"_s}, unicodeWords);
+        const bool countedInPieces = inPieces && (!unicodeWords || bytes.isValidUtf8());
         const Counted expected = onePass({bytes}, run);
         for (const int parts : {1, 2, 3, 7, 64}) {
             const Counted counted = inParts({bytes}, run, parts);
@@ -150,8 +157,8 @@ void TestFileWordCount::partsCountAsOnePass()
             // Read from the file in stretches and small pieces, lines longer than a piece
             // among them; a file that must be counted whole is left to addFile.
             FileWordCount pieces(run, parts);
-            QCOMPARE(pieces.addFileInPieces(path, {}, 16), inPieces);
-            if (!inPieces)
+            QCOMPARE(pieces.addFileInPieces(path, {}, 16), countedInPieces);
+            if (!countedInPieces)
                 pieces.addFile(bytes);
             QCOMPARE(entryTexts(pieces.tally()), expected.entries);
             QCOMPARE(pieces.spaceSeparatedWords(), expected.spaceSeparatedWords);

@@ -25,6 +25,12 @@ WordListOptions Options(const QStringList &stopWords,
     return options;
 }
 
+WordListOptions UnicodeWords(WordListOptions options)
+{
+    options.unicodeWords = true;
+    return options;
+}
+
 // The data rows of an "All words" run on the text, counted in blocks of blockBytes (0: the
 // run's own), as "word|frequency|share|rank".
 QStringList ListedRows(const QString &text, const WordListOptions &options, qsizetype blockBytes)
@@ -136,6 +142,24 @@ void TestWordChoices::list_data()
     QTest::newRow("the length filter does not apply to phrases")
         << u"a b"_s << Options({}, LetterCase::MergeAsciiLetters, 2)
         << QStringList{u"a b|1|100.0000|1"_s};
+
+    // Unicode words go through the same choices.
+    QTest::newRow("Unicode words: stop words, every alphabet, numbers ignored")
+        << u"Über-Ich und über-ich, don't DON'T Straße 2011 abc123"_s
+        << UnicodeWords(Options({u"UND"_s}, LetterCase::MergeEveryAlphabet))
+        << QStringList{u"über-ich|2|25.0000|1"_s, u"DON'T|2|25.0000|2"_s, u"Straße|1|12.5000|3"_s,
+                       u"abc123|1|12.5000|4"_s};
+    QTest::newRow("Unicode words: phrases end at . and !, never at a word")
+        << u"It's a well-known fact. It's a well-known fact!\nsay wow! now"_s
+        << UnicodeWords(Options({}, LetterCase::MergeAsciiLetters, 2))
+        << QStringList{u"well-known fact|2|28.5714|1"_s, u"It's a|2|28.5714|2"_s,
+                       u"a well-known|2|28.5714|3"_s, u"say wow|1|14.2857|4"_s};
+    QTest::newRow("Unicode words: phrases end at 。 and ！, not at 、")
+        << u"東京は日本の首都です。東京は大きい！東京は、日本の首都"_s
+        << UnicodeWords(Options({}, LetterCase::MergeAsciiLetters, 2))
+        << QStringList{u"東京 は|3|27.2727|1"_s,  u"日本 の|2|18.1818|2"_s,
+                       u"は 日本|2|18.1818|3"_s,  u"の 首都|2|18.1818|4"_s,
+                       u"首都 です|1|9.0909|5"_s, u"は 大きい|1|9.0909|6"_s};
 }
 
 void TestWordChoices::list()

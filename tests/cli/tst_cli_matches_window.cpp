@@ -40,6 +40,8 @@ private slots:
     void wordListMatches();
     void wordChoicesMatch_data();
     void wordChoicesMatch();
+    void unicodeWordsMatch_data();
+    void unicodeWordsMatch();
     void letterLinesMatch_data();
     void letterLinesMatch();
     void replacedTextMatches_data();
@@ -309,6 +311,97 @@ void TestCliMatchesWindow::wordChoicesMatch()
     if (!windowList.isEmpty()) {
         m_services->fileAnswers = {windowList};
         click(Child<QPushButton>(page, "chooseStopList"));
+    }
+    click(m_window->listButton());
+    QVERIFY(m_services->errorBoxes.isEmpty());
+    QVERIFY(m_window->rows().size() > 0);
+
+    const QByteArray saved
+        = saveFromWindow(Child<QPushButton>(m_window->wordListPage(), "BitBtn1"), u"results.csv"_s);
+    const CliRun run = RunCli(cli + options + QStringList{u"--format"_s, u"csv"_s});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, saved);
+}
+
+namespace {
+
+// Paragraphs of three scripts written without spaces between words, and English with what
+// Unicode's word boundaries treat differently.
+const QByteArray Scripts
+    = u"今天早上天气很好，我们一起去公园散步。\n"
+      u"東京は日本の首都です。\n"
+      u"ภาษาไทยง่ายนิดเดียว\n"
+      u"It's a well-known fact: don't say \"world!\" twice, 3.14 or abc123.\n"_s.toUtf8();
+
+// A Chinese .docx: two paragraphs and a table row.
+QByteArray ChineseDocx()
+{
+    return Docx(
+        u"<w:p><w:r><w:t>今天早上天气很好，我们一起去公园散步。</w:t></w:r></w:p>"
+        u"<w:tbl><w:tr><w:tc><w:p><w:r><w:t>公园里有很多人</w:t></w:r></w:p></w:tc>"
+        u"<w:tc><w:p><w:r><w:t>在跑步、打太极拳！</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+        u"<w:p><w:r><w:t>孩子们在草地上玩耍，我们在公园里散步。</w:t></w:r></w:p>"_s.toUtf8());
+}
+
+} // namespace
+
+void TestCliMatchesWindow::unicodeWordsMatch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options"); // of quenby-cli besides --unicode-words
+    QTest::addColumn<bool>("lengthFilter");   // the window's settings
+    QTest::addColumn<bool>("ignoreNumbers");
+    QTest::addColumn<int>("letterCase");
+    QTest::addColumn<int>("phraseWords");
+    QTest::addColumn<QStringList>("seek");
+
+    const QStringList none;
+    const QStringList anyLength{u"--no-length-filter"_s};
+    QTest::newRow("Chinese, Japanese, Thai and English")
+        << Scripts << anyLength << false << true << 0 << 1 << none;
+    QTest::newRow("Chinese docx") << ChineseDocx() << anyLength << false << true << 0 << 1 << none;
+    QTest::newRow("numbers kept, length filter")
+        << Mixed + Scripts << QStringList{u"--keep-numbers"_s} << true << false << 0 << 1 << none;
+    QTest::newRow("phrases, every alphabet")
+        << Novel + Scripts << QStringList{u"--phrase-words"_s, u"2"_s, u"--case"_s, u"unicode"_s}
+        << true << true << 1 << 2 << none;
+    QTest::newRow("seek list") << Mixed + Scripts << none << true << true << 0 << 1
+                               << QStringList{u"don't"_s, u"\u9996\u90FD"_s, u"world"_s, u"2011"_s,
+                                              u"well-known"_s};
+    // Not UTF-8: decoded as Windows-1252 before its words are found.
+    QTest::newRow("ANSI") << "caf\xE9 CAF\xC9 don't \x93quoted\x94 na\xEFve\r\n"_ba << anyLength
+                          << false << true << 0 << 1 << none;
+    // Large enough to be counted in parts.
+    QTest::newRow("large text") << (Mixed + Scripts).repeated(3000) << anyLength << false << true
+                                << 0 << 1 << none;
+}
+
+void TestCliMatchesWindow::unicodeWordsMatch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(bool, lengthFilter);
+    QFETCH(bool, ignoreNumbers);
+    QFETCH(int, letterCase);
+    QFETCH(int, phraseWords);
+    QFETCH(QStringList, seek);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    AllWordsConfigurePage *page = m_window->allWordsPage();
+    Child<QCheckBox>(page, "unicodeWords")->setChecked(true);
+    Child<QCheckBox>(page, "CheckBox1")->setChecked(lengthFilter);
+    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    Child<QComboBox>(page, "letterCase")->setCurrentIndex(letterCase);
+    Child<QSpinBox>(page, "phraseWords")->setValue(phraseWords);
+    QStringList cli{u"words"_s, input, u"--unicode-words"_s};
+    if (!seek.isEmpty()) {
+        Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(seek);
+        Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
+        const QString seekFile = m_dir.filePath(u"list.seek"_s);
+        WriteSeekFile(seekFile, seek);
+        cli << u"--seek"_s << seekFile;
     }
     click(m_window->listButton());
     QVERIFY(m_services->errorBoxes.isEmpty());

@@ -2,13 +2,9 @@
 #include "core/wordlist/word_bytes_count.h"
 #include "core/wordlist/word_list_run.h"
 #include "core/wordlist/word_scan.h"
+#include "support/icu_words.h"
 
 #include <QTest>
-
-#include <unicode/ubrk.h>
-#include <unicode/uchar.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,53 +20,6 @@ const QString Chinese = u"今天早上天气很好，我们一起去公园散步
                         u"还有孩子们在草地上玩耍！你明天也来吗？"_s;
 const QString Japanese = u"東京は日本の首都です。私は毎朝コーヒーを飲みながら新聞を読みます。"_s;
 const QString Thai = u"ภาษาไทยง่ายนิดเดียว ฉันชอบกินข้าวผัดกับไข่ดาว"_s;
-
-struct Breaks
-{
-    void operator()(UBreakIterator *breaks) const { ubrk_close(breaks); }
-};
-
-// ICU's own words of the text, one segmentation of the whole text in UTF-16 apart from Quenby's
-// scan: the segments ICU marks as letters, kana, ideographs or numbers. Segments with one
-// hyphen-minus or U+2010 between them and a letter on both sides are joined; with numbers left
-// out, words without a letter are dropped.
-QStringList IcuWords(const QString &text, bool numbersLeftOut)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UBreakIterator, Breaks> breaks(
-        ubrk_open(UBRK_WORD, "", reinterpret_cast<const char16_t *>(text.utf16()),
-                  int32_t(text.size()), &status));
-    if (U_FAILURE(status))
-        qFatal("ICU: %s", u_errorName(status));
-    struct Segment
-    {
-        qsizetype start;
-        qsizetype end;
-    };
-    QList<Segment> words;
-    for (int32_t start = ubrk_first(breaks.get()), end = ubrk_next(breaks.get()); end != UBRK_DONE;
-         start = end, end = ubrk_next(breaks.get())) {
-        if (ubrk_getRuleStatus(breaks.get()) < UBRK_WORD_NONE_LIMIT)
-            continue;
-        const auto letter = [&](qsizetype at) { return u_isUAlphabetic(text.at(at).unicode()); };
-        if (!words.isEmpty() && start - words.last().end == 1
-            && (text[start - 1] == u'-' || text[start - 1] == u'\u2010')
-            && letter(words.last().end - 1) && letter(start)) {
-            words.last().end = end;
-            continue;
-        }
-        words.append({start, end});
-    }
-    QStringList result;
-    for (const Segment &word : words) {
-        const QString spelling = text.sliced(word.start, word.end - word.start);
-        if (!numbersLeftOut || std::any_of(spelling.cbegin(), spelling.cend(), [](QChar c) {
-                return u_isUAlphabetic(c.unicode());
-            }))
-            result.append(spelling);
-    }
-    return result;
-}
 
 struct Collected
 {
@@ -132,7 +81,7 @@ void TestUnicodeWords::theWordsIcuGives_data()
     // scripts; a text of spaces and punctuation only.
     QTest::newRow("marks and symbols") << u"Cafe\u0301 e\u0301te\u0301 \u0301abc 。\u0301東京 "
                                           u"a\u2060b 👍🏽 x👩‍💻y ٣.١٤ ١٢٣abc "
-                                          u"Ⅻ ½ 🇩🇪🇫🇷 (word) [x]"_s;
+                                          u"Ⅻ ½ 🇩🇪🇫🇷 (word) [x] Cafe\u0301-bar 𝐀-𝐁 b-\u0301c"_s;
     QTest::newRow("no words") << u" ,.;:!? \t\r\n -- ''"_s;
 }
 

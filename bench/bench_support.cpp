@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -71,7 +72,47 @@ benchmark::Counter MemoryCounter(double bytes)
     return benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
+// Paragraphs of everyday Chinese prose, written for these benchmarks: sentences of a few clauses,
+// the punctuation of Chinese text, a number or two and a Latin name.
+constexpr char16_t ChineseParagraphs[]
+    = u"今天早上天气很好，阳光照在小城的街道上。我和朋友约好八点在车站见面，然后一起去城外的山上走"
+      u"走。"
+      u"路上有很多人在跑步、骑自行车，还有几位老人在公园里打太极拳。\n"
+      u"我们先在一家小店吃了早饭。老板是一位很热情的阿姨，她说这家店已经开了三十多年，"
+      u"每天早上五点就开始包包子。包子很大，味道也很好，我们每个人都吃了两个，还喝了一碗豆浆。\n"
+      u"上山的路不太难走，但是天气越来越热。走到半山腰的时候，我们坐在一棵大树下休息，"
+      u"看着山下的河流和田野。朋友说，小时候他常常跟爷爷来这里钓鱼，那时候河水比现在清多了。\n"
+      u"中午我们到了山顶。山顶上有一座小庙，庙前有一块石头，上面写着这座山的历史。"
+      u"我们在那里拍了很多照片，又给家里人打了电话，告诉他们我们一切都好！\n"
+      u"下午回到城里以后，我们去了新开的图书馆。图书馆很安静，书也很多，有历史、文学、科学，"
+      u"还有不少外国作家的书，比如Dickens和Tolstoy的小说。我借了三本书，打算这个月看完。\n"
+      u"晚上回家的路上下起了小雨。我没有带伞，只好在一家书店门口等雨停。"
+      u"书店的老板请我进去坐一会儿，还给我倒了一杯热茶。我们聊了很久，他问我：“你最喜欢哪本书？”\n"
+      u"回到家已经九点多了。我给自己做了一碗面条，一边吃一边看新闻。新闻里说，明天会更冷，"
+      u"大家出门的时候要多穿衣服。我想，今天真是很有意思的一天，下个周末还要再去一次。\n"
+      u"\n";
+
 } // namespace
+
+QString ChineseTextPath(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("chinese.txt"));
+        const QByteArray paragraphs = QString::fromUtf16(ChineseParagraphs).toUtf8();
+        QFile out(file);
+        if (!folder.isValid() || !out.open(QIODevice::WriteOnly))
+            return QString();
+        for (qint64 written = 0; written < 10'000'000; written += paragraphs.size()) {
+            if (out.write(paragraphs) != paragraphs.size())
+                return QString();
+        }
+        return file;
+    }();
+    if (path.isEmpty())
+        state.SkipWithError("the Chinese text cannot be written");
+    return path;
+}
 
 QString BenchFilePath(benchmark::State &state, const char *fileName)
 {

@@ -21,6 +21,11 @@ const BenchText *LoadBenchText(benchmark::State &state, const char *fileName);
 // On a missing folder or file it returns an empty string and marks the benchmark skipped.
 QString BenchFilePath(benchmark::State &state, const char *fileName);
 
+// A Chinese text of at least 10 MB, which the benchmarks write themselves: a few paragraphs of
+// bench_support.cpp, repeated, written once per process into a temporary folder. Its path, or
+// an empty string (the benchmark marked skipped) when it cannot be written.
+QString ChineseTextPath(benchmark::State &state);
+
 // Starts a new measurement of the peak resident memory: the high-water mark goes back to what
 // is resident now, which is reported as the start value.
 void StartPeakMemory(benchmark::State &state);

@@ -17,6 +17,7 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +180,36 @@ private:
     QElapsedTimer m_sinceTick;
     qint64 m_longest = 0;
 };
+
+// "<< List! >>" on an opened text with the words of Unicode's word boundaries, or the classic
+// words for comparison in the same process, with the longest gap between handled events: the
+// progress bar and Cancel answer all through the run. "chinese.txt" is the Chinese text the
+// benchmarks write themselves (ChineseTextPath).
+void BM_WindowRunWords(benchmark::State &state, const char *fileName, bool unicodeWords)
+{
+    const QString path = std::string_view(fileName) == "chinese.txt"
+        ? ChineseTextPath(state)
+        : BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    OpenInWindow(window, path);
+    Child<QCheckBox>(window.allWordsPage(), "unicodeWords")->setChecked(unicodeWords);
+    QCoreApplication::processEvents();
+    EventGapMeter gaps;
+    StartPeakMemory(state);
+    for (auto _ : state) {
+        gaps.start();
+        window.wordListPage()->listWords();
+        gaps.stop();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+    state.counters["longest_gap_ms"] = gaps.longestMilliseconds();
+    state.counters["rows"] = window.wordListPage()->results()->rowCount();
+    if (!window.services.errorBoxes.isEmpty() || window.wordListPage()->results()->rowCount() < 2)
+        state.SkipWithError("the run failed or left the table empty");
+}
 
 // "<< Count! >>" with every class box ticked on an opened text, until the list shows its 60
 // lines.
@@ -335,6 +368,16 @@ int main(int argc, char **argv)
     RegisterOnBothTexts("BM_QtSetPlainText", BM_QtSetPlainText);
     RegisterOnBothTexts("BM_WindowRun", BM_WindowRun);
     RegisterOnBothTexts("BM_WindowRunAfterOpen", BM_WindowRunAfterOpen);
+    for (const auto &[name, fileName, unicodeWords] :
+         {std::tuple{"big_classic", "big.txt", false}, std::tuple{"big_unicode", "big.txt", true},
+          std::tuple{"chinese_classic", "chinese.txt", false},
+          std::tuple{"chinese_unicode", "chinese.txt", true}})
+        benchmark::RegisterBenchmark((std::string("BM_WindowRunWords/") + name).c_str(),
+                                     BM_WindowRunWords, fileName, unicodeWords)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(3);
     RegisterOnBothTexts("BM_WindowOpenAndList", BM_WindowOpenAndList);
     RegisterOnBothTexts("BM_WindowLetterCount", BM_WindowLetterCount, 3);
     RegisterOnBothTexts("BM_WindowReplace", BM_WindowReplace);

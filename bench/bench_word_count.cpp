@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -135,14 +136,17 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
 }
 
 // What quenby-cli does for a word list of a file under each choice of which words count: the
-// plain run, the English sample list as stop list, letter case merged in every alphabet, and
-// phrases of two words (read whole, as quenby-cli reads a file for phrases). Their times against
-// the plain run's, in the same process, are the cost of each choice.
-enum class WordChoice { Plain, StopList, EveryAlphabet, TwoWordPhrases };
+// plain run, the English sample list as stop list, letter case merged in every alphabet,
+// phrases of two words (read whole, as quenby-cli reads a file for phrases), and Unicode word
+// boundaries. Their times against the plain run's, in the same process, are the cost of each
+// choice. "chinese.txt" is the Chinese text the benchmark writes itself (ChineseTextPath).
+enum class WordChoice { Plain, StopList, EveryAlphabet, TwoWordPhrases, UnicodeWords };
 
 void BM_WordChoice(benchmark::State &state, const char *fileName, WordChoice choice)
 {
-    const QString path = BenchFilePath(state, fileName);
+    const QString path = std::string_view(fileName) == "chinese.txt"
+        ? ChineseTextPath(state)
+        : BenchFilePath(state, fileName);
     if (path.isEmpty())
         return;
     WordListOptions options;
@@ -158,6 +162,8 @@ void BM_WordChoice(benchmark::State &state, const char *fileName, WordChoice cho
         options.letterCase = LetterCase::MergeEveryAlphabet;
     if (choice == WordChoice::TwoWordPhrases)
         options.phraseWords = 2;
+    if (choice == WordChoice::UnicodeWords)
+        options.unicodeWords = true;
     const WordListRun run = WordListRun::AllWords(options);
     const QLocale locale;
     StartPeakMemory(state);
@@ -282,6 +288,21 @@ BENCHMARK_CAPTURE(BM_WordChoice, big_every_alphabet, "big.txt", WordChoice::Ever
     ->Iterations(3)
     ->Repetitions(3);
 BENCHMARK_CAPTURE(BM_WordChoice, big_two_word_phrases, "big.txt", WordChoice::TwoWordPhrases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, big_unicode_words, "big.txt", WordChoice::UnicodeWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, chinese_plain, "chinese.txt", WordChoice::Plain)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, chinese_unicode_words, "chinese.txt", WordChoice::UnicodeWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)

@@ -38,10 +38,10 @@ bool IsWideSentenceEnd(const unsigned char *p, const unsigned char *end);
 // Finds the Unicode words of a stretch of UTF-8 bytes, in text order, a batch at a time. One
 // finder serves one thread. Ill-formed bytes are no letters: each stands for U+FFFD.
 //
-// Between ASCII blanks, a stretch of ASCII letters with nothing but ASCII punctuation other than
-// "_" around it ("word", "(word),") is one word under every rule of Unicode's word boundaries,
-// and the finder takes it as such without asking ICU; every other stretch between blanks goes to
-// ICU, several at once where they follow one another.
+// Between ASCII blanks, a stretch of ASCII letters and digits with nothing but ASCII punctuation
+// other than "_" around it ("word", "(word),", "2011.") is one word under every rule of Unicode's
+// word boundaries, and the finder takes it as such without asking ICU; every other stretch
+// between blanks goes to ICU, several at once where they follow one another.
 class UnicodeWordFinder
 {
 public:

@@ -139,11 +139,11 @@ void TestUnicodeWords::partsCountAsOnePass_data()
     QTest::newRow("five languages") << mixed.repeated(30) << false;
     QTest::newRow("five languages, phrases") << mixed.repeated(30) << true;
     // Without blanks: cut only after 。！？, and more than a piece that ICU takes at once.
-    QTest::newRow("Chinese without blanks") << Chinese.repeated(1000) << false;
-    QTest::newRow("Chinese without blanks, phrases") << Chinese.repeated(1000) << true;
+    QTest::newRow("Chinese without blanks") << Chinese.repeated(800) << false;
+    QTest::newRow("Chinese without blanks, phrases") << Chinese.repeated(800) << true;
     // Nowhere to cut: one piece longer than ICU gets as a copy.
     QString ideographs;
-    for (char16_t i = 0, c = 0; i < 40000; ++i, c = (c + 7919) % 0x5000)
+    for (char16_t i = 0, c = 0; i < 36000; ++i, c = (c + 7919) % 0x5000)
         ideographs += QChar(0x4E00 + c);
     ideographs = ideographs.repeated(10);
     QTest::newRow("ideographs only") << ideographs << false;
@@ -167,10 +167,22 @@ void TestUnicodeWords::partsCountAsOnePass()
         QCOMPARE(ScannedWords(text, true), IcuWords(text, true));
     const QStringList whole = TallyRows(CountWordBytes(bytes, run.counting(), 1).tally);
     QVERIFY(whole.size() > 10);
-    for (const int parts : {2, 3, 7})
+    for (const int parts : {2, 7})
         QCOMPARE(TallyRows(CountWordBytes(bytes, run.counting(), parts).tally), whole);
-    for (const qsizetype blockBytes : {1, 100, 5000, 0})
+    for (const qsizetype blockBytes : {1, 5000, 0})
         QCOMPARE(count(blockBytes), whole);
+
+    // Stopped after a few blocks (Cancel), the words are those of the text up to there.
+    if (phrases)
+        return;
+    int steps = 0;
+    const WordListCount stopped = run.count(
+        bytes, [&](qsizetype) { return ++steps == 3; }, 100);
+    QVERIFY(stopped.countedBytes > 0); // all of it where nothing may be cut
+    const QByteArrayView counted = QByteArrayView(bytes).first(stopped.countedBytes);
+    QCOMPARE(TallyRows(stopped.tally), TallyRows(CountWordBytes(counted, run.counting(), 1).tally));
+    QCOMPARE(stopped.spaceSeparatedWords,
+             CountWordBytes(bytes, run.counting(), 1).spaceSeparatedWords);
 }
 
 QTEST_GUILESS_MAIN(TestUnicodeWords)

@@ -2,6 +2,7 @@
 // the window: words per second of UTF-8 input and the peak memory it takes.
 #include "bench_support.h"
 
+#include "core/seeklist/seek_file.h"
 #include "core/text/run_text.h"
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_grid.h"
@@ -133,6 +134,54 @@ void BM_WordListPipeline(benchmark::State &state, const char *fileName)
     Finish(state, *text);
 }
 
+// What quenby-cli does for a word list of a file under each choice of which words count: the
+// plain run, the English sample list as stop list, letter case merged in every alphabet, and
+// phrases of two words (read whole, as quenby-cli reads a file for phrases). Their times against
+// the plain run's, in the same process, are the cost of each choice.
+enum class WordChoice { Plain, StopList, EveryAlphabet, TwoWordPhrases };
+
+void BM_WordChoice(benchmark::State &state, const char *fileName, WordChoice choice)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    WordListOptions options;
+    if (choice == WordChoice::StopList) {
+        QFile list(QStringLiteral(QUENBY_SEEK_LISTS "/english-function-words.seek"));
+        if (!list.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the sample list is missing");
+            return;
+        }
+        options.stopWords = SeekEntriesFromBytes(list.readAll());
+    }
+    if (choice == WordChoice::EveryAlphabet)
+        options.letterCase = LetterCase::MergeEveryAlphabet;
+    if (choice == WordChoice::TwoWordPhrases)
+        options.phraseWords = 2;
+    const WordListRun run = WordListRun::AllWords(options);
+    const QLocale locale;
+    StartPeakMemory(state);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        FileWordCount count(run);
+        if (!count.addFileInPieces(path, {})) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                state.SkipWithError("the text cannot be read");
+                return;
+            }
+            count.addFile(file.readAll());
+        }
+        ResultsGrid grid;
+        run.write(grid, count.tally(), count.spaceSeparatedWords(), locale);
+        rows = grid.RowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    ReportPeakMemory(state);
+}
+
 // The count of quenby-cli: the file read in pieces, one stretch per core, each counted as it is
 // read, without ever holding the whole file.
 void BM_FileWordCountInPieces(benchmark::State &state, const char *fileName)
@@ -217,6 +266,26 @@ BENCHMARK_CAPTURE(BM_FileWordCountInPieces, big, "big.txt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_WordChoice, big_plain, "big.txt", WordChoice::Plain)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, big_stop_list, "big.txt", WordChoice::StopList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, big_every_alphabet, "big.txt", WordChoice::EveryAlphabet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_WordChoice, big_two_word_phrases, "big.txt", WordChoice::TwoWordPhrases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
 
 } // namespace
 

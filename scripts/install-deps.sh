@@ -12,6 +12,7 @@ packages=(
   shared-mime-info                            # a document's kind by its name (QMimeDatabase)
   libseccomp-dev                              # the document reader's sandbox
   poppler-data   # the CMaps a PDF may name, so the tests see them looked up (or not)
+  libicu-dev                                  # case folding in every alphabet
   xvfb xauth
   libbenchmark-dev
   # The help compiler (chmcmd), the desktop's openers (xdg-open, xdg-mime) and the SVG plugin

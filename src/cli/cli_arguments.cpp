@@ -2,6 +2,7 @@
 
 #include "core/common/command_error.h"
 #include "core/common/decimal_integer.h"
+#include "core/wordlist/phrase_count.h"
 
 #include <QCommandLineParser>
 
@@ -59,9 +60,13 @@ WordsRequest parseWords(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QStringList filterOptions{
-        u"min"_s, u"max"_s, u"exact"_s, u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s};
-    for (const QString &name : {u"min"_s, u"max"_s, u"exact"_s})
+        u"min"_s,    u"max"_s,  u"exact"_s, u"no-length-filter"_s, u"keep-numbers"_s,
+        u"vowels"_s, u"stop"_s, u"case"_s,  u"phrase-words"_s,     u"min-frequency"_s};
+    for (const QString &name :
+         {u"min"_s, u"max"_s, u"exact"_s, u"phrase-words"_s, u"min-frequency"_s})
         parser.addOption(valueOption(name, u"N"_s));
+    parser.addOption(valueOption(u"stop"_s, u"FILE"_s));
+    parser.addOption(valueOption(u"case"_s, u"CASE"_s));
     for (const QString &name : {u"no-length-filter"_s, u"keep-numbers"_s, u"vowels"_s})
         parser.addOption(QCommandLineOption(name));
     parser.addOption(valueOption(u"seek"_s, u"FILE"_s));
@@ -96,6 +101,28 @@ WordsRequest parseWords(const QStringList &arguments)
     }
     options.ignoreNumbers = !parser.isSet(u"keep-numbers"_s);
     options.vowelFilter = parser.isSet(u"vowels"_s);
+    request.stopFiles = parser.values(u"stop"_s);
+    if (parser.isSet(u"case"_s)) {
+        const QString letterCase = parser.value(u"case"_s);
+        if (letterCase == u"ascii"_s)
+            options.letterCase = LetterCase::MergeAsciiLetters;
+        else if (letterCase == u"unicode"_s)
+            options.letterCase = LetterCase::MergeEveryAlphabet;
+        else if (letterCase == u"exact"_s)
+            options.letterCase = LetterCase::KeepApart;
+        else
+            throw UsageError{u"--case: \""_s + letterCase + u"\" is not ascii, unicode or exact"_s};
+    }
+    if (parser.isSet(u"phrase-words"_s)) {
+        options.phraseWords = int(number(parser, u"phrase-words"_s));
+        if (options.phraseWords < 1 || options.phraseWords > MaximumPhraseWords)
+            throw UsageError{u"--phrase-words: give 1 to %1"_s.arg(MaximumPhraseWords)};
+    }
+    if (parser.isSet(u"min-frequency"_s)) {
+        options.minimumFrequency = number(parser, u"min-frequency"_s);
+        if (options.minimumFrequency < 1)
+            throw UsageError{u"--min-frequency: give 1 or more"_s};
+    }
 
     if (parser.isSet(u"format"_s)) {
         const QString format = parser.value(u"format"_s);

@@ -32,6 +32,7 @@ struct WordsRequest
 {
     WordListOptions options;
     std::optional<QString> seekFile; // a seek-list run instead of an "All words" run
+    QStringList stopFiles;           // "*.seek" files of the words left out
     ResultsFormat format = ResultsFormat::Txt;
     QLocale locale;
     QStringList inputs;

@@ -18,6 +18,15 @@ Commands:
       --no-length-filter    list words of any length
       --keep-numbers        count numbers too (by default digits separate words)
       --vowels              ignore words without a, e, i, o, u or y
+      --stop FILE.seek      leave out the words of this list (letter case ignored); with
+                            phrases, the phrases that begin or end with one; may be
+                            given more than once
+      --case ascii|unicode|exact
+                            which spellings are one word: A to Z merged (default),
+                            merged in every alphabet, or every spelling apart
+      --phrase-words N      list phrases of N words (2 to 5) instead of words
+                            (default 1); the length and vowel filters apply to words
+      --min-frequency N     leave out the rows less frequent than N (default 1)
       --seek FILE.seek      list only the words of this seek list (no filters apply)
       --format txt|csv|tsv  txt as "Save TXT" (default), csv as "Save CSV",
                             tsv as "Copy to Clip"

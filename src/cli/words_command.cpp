@@ -31,8 +31,13 @@ QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
 // it before anything else.
 WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
 {
-    if (!request.seekFile)
-        return WordListRun::AllWords(request.options);
+    if (!request.seekFile) {
+        // The stop lists are read as seek lists; several leave out the words of all of them.
+        WordListOptions options = request.options;
+        for (const QString &path : request.stopFiles)
+            options.stopWords += SeekEntriesFromBytes(InputBytes(path, progress).bytes());
+        return WordListRun::AllWords(options);
+    }
     const QString &path = *request.seekFile;
     const std::optional<WordListRun> run
         = WordListRun::SeekList(SeekEntriesFromBytes(InputBytes(path, progress).bytes()));

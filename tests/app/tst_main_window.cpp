@@ -199,15 +199,21 @@ void TestMainWindow::controlsWithoutCaptionHaveAccessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    const QList<std::pair<const char *, QString>> names{{"Memo1", u"Text"_s},
-                                                        {"Edit2", u"Opened file"_s},
-                                                        {"Panel1", u"Status"_s},
-                                                        {"ProgressBar1", u"Progress"_s},
-                                                        {"StringGrid1", u"Word list results"_s},
-                                                        {"ComboBox1", u"Minimum length"_s},
-                                                        {"ComboBox2", u"Maximum length"_s},
-                                                        {"ComboBox3", u"Exact length"_s},
-                                                        {"ListBox1", u"Seek list"_s}};
+    const QList<std::pair<const char *, QString>> names{
+        {"Memo1", u"Text"_s},
+        {"Edit2", u"Opened file"_s},
+        {"Panel1", u"Status"_s},
+        {"ProgressBar1", u"Progress"_s},
+        {"StringGrid1", u"Word list results"_s},
+        {"ComboBox1", u"Minimum length"_s},
+        {"ComboBox2", u"Maximum length"_s},
+        {"ComboBox3", u"Exact length"_s},
+        {"ListBox1", u"Seek list"_s},
+        {"letterCase", u"Letter case"_s},
+        {"phraseWords", u"Words per phrase"_s},
+        {"minimumFrequency", u"Minimum frequency"_s},
+        {"chooseStopList", u"Choose stop list"_s},
+        {"stopListFile", u"Stop list file"_s}};
     for (const auto &[name, accessibleName] : names)
         QTest::newRow(name) << QString::fromLatin1(name) << accessibleName;
 }

@@ -13,10 +13,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +38,8 @@ private slots:
 
     void wordListMatches_data();
     void wordListMatches();
+    void wordChoicesMatch_data();
+    void wordChoicesMatch();
     void letterLinesMatch_data();
     void letterLinesMatch();
     void replacedTextMatches_data();
@@ -222,6 +227,99 @@ void TestCliMatchesWindow::wordListMatches()
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
+}
+
+// A novel's paragraph, with phrases across hard-wrapped lines, accents in other alphabets and the
+// breaks of phrases.
+const QByteArray Novel
+    = "It was the best of times, it was the worst of times; it was the age of\n"
+      "wisdom, it was the age of foolishness. \xC3\x9C"
+      "ber \xC3\xBC"
+      "ber \xC3\x9C"
+      "BER!\n"
+      "\n"
+      "The \xC3\x89tat and l'\xC3\xA9tat: \xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91 "
+      "\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 of THE WORLD, of the world.\n"_ba;
+
+void TestCliMatchesWindow::wordChoicesMatch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options"); // of quenby-cli besides the stop lists
+    QTest::addColumn<int>("letterCase");      // the window's settings
+    QTest::addColumn<int>("phraseWords");
+    QTest::addColumn<int>("minimumFrequency");
+    QTest::addColumn<QString>("stopList");      // a sample list beside the program, or none
+    QTest::addColumn<QStringList>("stopWords"); // written to files: one each for quenby-cli
+
+    const QString english = u"english-function-words.seek"_s;
+    QTest::newRow("English stop list, every alphabet, 2-word phrases")
+        << Novel.repeated(3) << QStringList{u"--case"_s, u"unicode"_s, u"--phrase-words"_s, u"2"_s}
+        << 1 << 2 << 1 << english << QStringList();
+    QTest::newRow("German stop list, kept apart, minimum frequency")
+        << Novel.repeated(3) << QStringList{u"--case"_s, u"exact"_s, u"--min-frequency"_s, u"2"_s}
+        << 2 << 1 << 2 << u"german-common-words.seek"_s << QStringList();
+    QTest::newRow("two stop lists, 3-word phrases")
+        << Novel << QStringList{u"--phrase-words"_s, u"3"_s} << 0 << 3 << 1 << QString()
+        << QStringList{u"WAS"_s, u"age"_s};
+    QTest::newRow("ANSI with CR LF, 2-word phrases")
+        << "caf\xE9 CAF\xE9 au lait\r\n\r\ncaf\xE9 au lait\r\nau lait"_ba
+        << QStringList{u"--phrase-words"_s, u"2"_s, u"--case"_s, u"unicode"_s} << 1 << 2 << 1
+        << QString() << QStringList();
+    QTest::newRow("docx document, phrases")
+        << MixedDocx() << QStringList{u"--phrase-words"_s, u"2"_s} << 0 << 2 << 1 << QString()
+        << QStringList();
+    // Large enough to be counted in parts.
+    QTest::newRow("large text, 4-word phrases, every alphabet")
+        << Novel.repeated(20000)
+        << QStringList{u"--phrase-words"_s, u"4"_s, u"--case"_s, u"unicode"_s} << 1 << 4 << 1
+        << QString() << QStringList();
+}
+
+void TestCliMatchesWindow::wordChoicesMatch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, letterCase);
+    QFETCH(int, phraseWords);
+    QFETCH(int, minimumFrequency);
+    QFETCH(QString, stopList);
+    QFETCH(QStringList, stopWords);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    AllWordsConfigurePage *page = m_window->allWordsPage();
+    Child<QComboBox>(page, "letterCase")->setCurrentIndex(letterCase);
+    Child<QSpinBox>(page, "phraseWords")->setValue(phraseWords);
+    Child<QSpinBox>(page, "minimumFrequency")->setValue(minimumFrequency);
+    QStringList cli{u"words"_s, input};
+    QString windowList;
+    if (!stopList.isEmpty()) {
+        windowList = QDir(QCoreApplication::applicationDirPath()).filePath(stopList);
+        cli << u"--stop"_s << windowList;
+    } else if (!stopWords.isEmpty()) {
+        // The window reads one list, quenby-cli the same words from one file each.
+        windowList = m_dir.filePath(u"stop.seek"_s);
+        WriteSeekFile(windowList, stopWords);
+        for (const QString &word : stopWords) {
+            const QString file = m_dir.filePath(word + u".seek"_s);
+            WriteSeekFile(file, {word});
+            cli << u"--stop"_s << file;
+        }
+    }
+    if (!windowList.isEmpty()) {
+        m_services->fileAnswers = {windowList};
+        click(Child<QPushButton>(page, "chooseStopList"));
+    }
+    click(m_window->listButton());
+    QVERIFY(m_services->errorBoxes.isEmpty());
+    QVERIFY(m_window->rows().size() > 0);
+
+    const QByteArray saved
+        = saveFromWindow(Child<QPushButton>(m_window->wordListPage(), "BitBtn1"), u"results.csv"_s);
+    const CliRun run = RunCli(cli + options + QStringList{u"--format"_s, u"csv"_s});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, saved);
 }
 
 void TestCliMatchesWindow::letterLinesMatch_data()

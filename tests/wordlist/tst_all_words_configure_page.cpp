@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "core/seeklist/seek_file.h"
 #include "gui/kit/command_guard.h"
 #include "gui/seeklist/seek_list_page.h"
 #include "gui/wordlist/all_words_configure_page.h"
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +39,10 @@ private slots:
     void pickedItemRunsTheHandlerOnce();
     void navigation_data();
     void navigation();
+    void noControlCoversAnother();
+    void wordChoicesStartAtTheirDefaults();
+    void stopList_data();
+    void stopList();
 
 private:
     void act(const QString &step);
@@ -298,6 +305,91 @@ void TestAllWordsConfigurePage::navigation()
     QCOMPARE(Child<QRadioButton>(wordList, "RadioButton2")->isChecked(), seekListAfter);
     QCOMPARE(Child<QRadioButton>(wordList, "RadioButton1")->isChecked(), !seekListAfter);
     QVERIFY(m_services->messages.isEmpty());
+}
+
+// The controls of which words count were added in the free places: none covers another.
+void TestAllWordsConfigurePage::noControlCoversAnother()
+{
+    const QList<QWidget *> controls = m_page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 23);
+    for (const QWidget *control : controls) {
+        QVERIFY2(m_page->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (const QWidget *other : controls) {
+            if (other != control)
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(control->objectName() + u" covers "_s + other->objectName()));
+        }
+    }
+}
+
+void TestAllWordsConfigurePage::wordChoicesStartAtTheirDefaults()
+{
+    QCOMPARE(Child<QComboBox>(m_page, "letterCase")->currentText(), u"Merge A to Z"_s);
+    QCOMPARE(Child<QComboBox>(m_page, "letterCase")->count(), 3);
+    QCOMPARE(Child<QSpinBox>(m_page, "phraseWords")->value(), 1);
+    QCOMPARE(Child<QSpinBox>(m_page, "phraseWords")->maximum(), 5);
+    QCOMPARE(Child<QSpinBox>(m_page, "minimumFrequency")->value(), 1);
+    QVERIFY(!Child<QCheckBox>(m_page, "leaveOutWords")->isChecked());
+    const WordListOptions options = m_page->options();
+    QCOMPARE(options.letterCase, LetterCase::MergeAsciiLetters);
+    QCOMPARE(options.phraseWords, 1);
+    QCOMPARE(options.minimumFrequency, 1);
+    QVERIFY(options.stopWords.isEmpty());
+}
+
+// Choosing a list, or ticking the box before one is chosen, reads a "*.seek" file as the seek
+// list page does; what cannot be read changes nothing.
+void TestAllWordsConfigurePage::stopList_data()
+{
+    QTest::addColumn<QString>("control"); // clicked: the button or the box
+    QTest::addColumn<QString>("file");    // the answer of the dialog; "" cancels
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QStringList>("stopWords");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("errorBoxes");
+
+    const QStringList none;
+    QTest::newRow("choose") << u"chooseStopList"_s << u"list.seek"_s << true
+                            << QStringList{u"the"_s, u"Of"_s} << none << 0;
+    QTest::newRow("tick asks for a list") << u"leaveOutWords"_s << u"list.seek"_s << true
+                                          << QStringList{u"the"_s, u"Of"_s} << none << 0;
+    QTest::newRow("tick, cancelled") << u"leaveOutWords"_s << QString() << false << none
+                                     << QStringList{u"Open file was cancelled"_s} << 0;
+    QTest::newRow("missing file") << u"chooseStopList"_s << u"missing.seek"_s << false << none
+                                  << none << 1;
+}
+
+void TestAllWordsConfigurePage::stopList()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+    QFETCH(bool, ticked);
+    QFETCH(QStringList, stopWords);
+    QFETCH(QStringList, messages);
+    QFETCH(int, errorBoxes);
+
+    QTemporaryDir folder;
+    WriteSeekFile(folder.filePath(u"list.seek"_s), {u"the"_s, u"Of"_s});
+    m_services->fileAnswers.append(file.isEmpty() ? std::optional<QString>()
+                                                  : folder.filePath(file));
+    QTest::mouseClick(m_page->findChild<QWidget *>(control), Qt::LeftButton);
+
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    QCOMPARE(m_services->fileDialogs.front().filter, u"Seek file (*.seek)"_s);
+    QCOMPARE(Child<QCheckBox>(m_page, "leaveOutWords")->isChecked(), ticked);
+    QCOMPARE(Child<QLineEdit>(m_page, "stopListFile")->text(),
+             ticked ? folder.filePath(file) : QString());
+    QCOMPARE(m_page->options().stopWords, stopWords);
+    QCOMPARE(m_services->messageTexts(), messages);
+    QCOMPARE(m_services->errorBoxes.size(), errorBoxes);
+    if (!ticked)
+        return;
+    // Unticked, the list is kept but leaves nothing out; ticked again, no dialog asks.
+    QTest::mouseClick(Child<QCheckBox>(m_page, "leaveOutWords"), Qt::LeftButton);
+    QVERIFY(m_page->options().stopWords.isEmpty());
+    QTest::mouseClick(Child<QCheckBox>(m_page, "leaveOutWords"), Qt::LeftButton);
+    QCOMPARE(m_page->options().stopWords, stopWords);
+    QCOMPARE(m_services->fileDialogs.size(), 1);
 }
 
 QTEST_MAIN(TestAllWordsConfigurePage)

@@ -35,7 +35,7 @@ std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
     std::vector<Entry> entries;
     entries.reserve(m_records.size());
     for (const Record &record : m_records)
-        entries.push_back({record.start, record.length, record.frequency});
+        entries.push_back({record.start, record.length, record.frequency, record.latest});
     return entries;
 }
 
@@ -50,7 +50,7 @@ std::optional<ByteWordTally::Entry> ByteWordTally::find(QByteArrayView word) con
     if (probe.entry == WordIndex::NotFound)
         return std::nullopt;
     const Record &record = m_records[probe.entry];
-    return Entry{record.start, record.length, record.frequency};
+    return Entry{record.start, record.length, record.frequency, record.latest};
 }
 
 void ByteWordTally::append(ByteWordTally &&later)
@@ -59,17 +59,19 @@ void ByteWordTally::append(ByteWordTally &&later)
         *this = std::move(later);
         return;
     }
+    // The later occurrences are numbered on from this tally's.
+    const qint64 before = m_occurrences;
     for (const Entry &entry : later.entries())
-        add(later.spelling(entry), entry.frequency);
+        add(later.spelling(entry), entry.frequency, before + entry.latest);
 }
 
 void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *word,
-                           std::size_t length, std::uint64_t head, qint64 frequency)
+                           std::size_t length, std::uint64_t head, qint64 frequency, qint64 latest)
 {
     if (m_spellings.size() + length > std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
     m_records.push_back(
-        {head, frequency, std::uint32_t(m_spellings.size()), std::uint32_t(length)});
+        {head, frequency, std::uint32_t(m_spellings.size()), std::uint32_t(length), latest});
     m_spellings.append(word, length);
     m_index.insert(slot, hash, m_records.size() - 1, [this](std::size_t entry) {
         const Record &record = m_records[entry];

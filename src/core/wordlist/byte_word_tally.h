@@ -13,18 +13,34 @@
 
 // A word tally over the bytes of a text in an ASCII-compatible encoding (UTF-8 or a single-byte
 // code page): words match with the bytes of A to Z folded to one case, every other byte must
-// match exactly, which is the A-Z-folded matching of the decoded words. The tally owns its
-// words, so the text it counted may go: each entry keeps the spelling of its latest
-// occurrence, and the entries stay in the order their words were first counted.
+// match exactly, which is the A-Z-folded matching of the decoded words; or, kept apart, every
+// byte must match. The tally owns its words, so the text it counted may go: each entry keeps
+// the spelling of its latest occurrence and where that occurrence stands among all the
+// occurrences counted, and the entries stay in the order their words were first counted.
 class ByteWordTally
 {
 public:
+    // How the bytes of two words must match for the words to be one.
+    enum class Matching {
+        FoldAsciiLetters, // A to Z folded to one case
+        Exact,
+    };
+
     struct Entry
     {
         std::uint32_t start = 0;  // of the spelling in spellings()
         std::uint32_t length = 0; // in bytes
         qint64 frequency = 0;
+        // The latest occurrence, numbered from 1 among all the occurrences the tally counted.
+        qint64 latest = 0;
     };
+
+    explicit ByteWordTally(Matching matching = Matching::FoldAsciiLetters)
+        : m_matching(matching)
+    {
+    }
+
+    Matching matching() const { return m_matching; }
 
     // The hash that count() expects: the bytes eight at a time, bit 5 set in each (which folds
     // A to Z, and makes a few more words collide harmlessly), mixed by multiplication.
@@ -61,12 +77,26 @@ public:
     // Starts fetching where count() looks the word of this hash up, to have it in the cache
     // when count() comes to it.
     void prefetch(std::uint64_t hash) const { m_index.prefetch(hash); }
+    // The next steps for a large tally, each once the one before has had time: the entry that
+    // most likely holds the word (once its index slot is in the cache), then that entry's
+    // spelling (once the entry is).
+    void prefetchEntry(std::uint64_t hash) const
+    {
+        if (const std::size_t entry = m_index.likelyEntry(hash); entry != WordIndex::NotFound)
+            Prefetch(&m_records[entry]);
+    }
+    void prefetchSpelling(std::uint64_t hash) const
+    {
+        if (const std::size_t entry = m_index.likelyEntry(hash); entry != WordIndex::NotFound)
+            Prefetch(m_spellings.data() + m_records[entry].start);
+    }
 
     // Adds occurrences of a word counted after those counted so far: a known word gains them
-    // and takes this spelling, a new one is added.
-    void add(QByteArrayView word, qint64 frequency)
+    // and takes this spelling, a new one is added. The latest of them is the last occurrence
+    // counted so far, or the one given (numbered as entries() numbers them).
+    void add(QByteArrayView word, qint64 frequency, qint64 latest = 0)
     {
-        add(word.data(), std::size_t(word.size()), Hash(word), Head(word), frequency);
+        add(word.data(), std::size_t(word.size()), Hash(word), Head(word), frequency, latest);
     }
 
     // The entry of the word, matched as count() matches words, or nothing.
@@ -80,19 +110,33 @@ public:
     // The entries in the order their words were first counted.
     std::vector<Entry> entries() const;
     std::size_t size() const { return m_records.size(); }
+    // All the occurrences counted: the sum of the frequencies.
+    qint64 occurrences() const { return m_occurrences; }
     QByteArrayView spelling(const Entry &entry) const
     {
         return QByteArrayView(m_spellings.data() + entry.start, qsizetype(entry.length));
     }
 
 private:
+    static void Prefetch(const void *address)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(address);
+#else
+        (void)address;
+#endif
+    }
+
     static std::uint64_t load(const unsigned char *bytes)
     {
         std::uint64_t word;
         std::memcpy(&word, bytes, sizeof word);
         return word;
     }
-    static std::uint64_t hashStart(std::size_t length) { return 0x9E3779B97F4A7C15ull ^ length; }
+    static std::uint64_t hashStart(std::size_t length)
+    {
+        return 0x9E3779B97F4A7C15ull ^ length;
+    }
     // Eight bytes of the word, the first in the low bits; mask keeps those of the word.
     static std::uint64_t hashStep(std::uint64_t h, std::uint64_t bytes, std::uint64_t mask)
     {
@@ -107,14 +151,15 @@ private:
     }
 
     enum class Match { Different, Folded, Same };
-    static Match compare(const char *a, const char *b, std::size_t length)
+    Match compare(const char *a, const char *b, std::size_t length) const
     {
         Match match = Match::Same;
         for (std::size_t i = 0; i < length; ++i) {
             if (a[i] == b[i])
                 continue;
-            if (FoldAsciiLetter(char16_t(static_cast<unsigned char>(a[i])))
-                != FoldAsciiLetter(char16_t(static_cast<unsigned char>(b[i]))))
+            if (m_matching == Matching::Exact
+                || FoldAsciiLetter(char16_t(static_cast<unsigned char>(a[i])))
+                    != FoldAsciiLetter(char16_t(static_cast<unsigned char>(b[i]))))
                 return Match::Different;
             match = Match::Folded;
         }
@@ -129,11 +174,16 @@ private:
         qint64 frequency = 0;
         std::uint32_t start = 0; // of the latest spelling in m_spellings
         std::uint32_t length = 0;
+        qint64 latest = 0; // the latest occurrence
     };
 
+    // latest is where the word's latest occurrence stands; 0 for the last occurrence counted.
     void add(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head,
-             qint64 frequency)
+             qint64 frequency, qint64 latest = 0)
     {
+        m_occurrences += frequency;
+        if (latest == 0)
+            latest = m_occurrences;
         Match match = Match::Different;
         const auto probe = m_index.find(hash, [&](std::size_t entry) {
             const Record &record = m_records[entry];
@@ -147,11 +197,12 @@ private:
             return match != Match::Different;
         });
         if (probe.entry == WordIndex::NotFound) {
-            insert(probe.slot, hash, word, length, head, frequency);
+            insert(probe.slot, hash, word, length, head, frequency, latest);
             return;
         }
         Record &record = m_records[probe.entry];
         record.frequency += frequency;
+        record.latest = latest;
         // Equal under folding means equal in length: a new spelling fits in place.
         if (match == Match::Folded) {
             std::memcpy(m_spellings.data() + record.start, word, length);
@@ -160,9 +211,11 @@ private:
     }
 
     void insert(std::size_t slot, std::uint64_t hash, const char *word, std::size_t length,
-                std::uint64_t head, qint64 frequency);
+                std::uint64_t head, qint64 frequency, qint64 latest);
 
+    Matching m_matching;
     std::vector<Record> m_records;
     std::string m_spellings;
     WordIndex m_index;
+    qint64 m_occurrences = 0;
 };

@@ -53,6 +53,7 @@ std::vector<qint64> StretchStarts(QFile &file, qint64 size, int parts)
 FileWordCount::FileWordCount(const WordListRun &run, int parts)
     : m_run(run)
     , m_parts(parts)
+    , m_tally(run.counting().matching)
 {
 }
 
@@ -63,7 +64,7 @@ void FileWordCount::addFile(QByteArrayView bytes)
         addDecoded(bytes);
         return;
     }
-    WordBytesCount count = CountWordBytes(bytes, m_run.separators(), parts(bytes.size()));
+    WordBytesCount count = CountWordBytes(bytes, m_run.counting(), parts(bytes.size()));
     if (count.validUtf8 && count.utf8LineBreaks) {
         addDecoded(bytes);
         return;
@@ -75,6 +76,8 @@ bool FileWordCount::addFileInPieces(const QString &path,
                                     const std::function<void(qint64 read)> &progress,
                                     qsizetype pieceBytes)
 {
+    if (m_run.counting().phraseWords > 1)
+        return false; // a phrase may run on across the place where a stretch would start
     QFile first(path);
     if (!first.open(QIODevice::ReadOnly))
         throw FileReadError(first.errorString());
@@ -97,7 +100,7 @@ bool FileWordCount::addFileInPieces(const QString &path,
                 throw FileReadError(file.errorString());
             const bool last = k + 1 == stretches;
             const qint64 expected = (last ? size : starts[k + 1]) - starts[k];
-            WordPiecesCounter counter(m_run.separators());
+            WordPiecesCounter counter(m_run.counting());
             qint64 reported = 0;
             const auto take = [&](QByteArrayView piece, qint64 read) {
                 if (countWhole)
@@ -143,8 +146,10 @@ void FileWordCount::addCount(WordBytesCount &&count)
         m_tally.append(std::move(count.tally));
     } else {
         // A file that is not UTF-8 is read in the ANSI code page, byte by byte.
+        const qint64 before = m_tally.occurrences();
         for (const ByteWordTally::Entry &entry : count.tally.entries())
-            m_tally.add(RunTextBytes(DecodeAnsi(count.tally.spelling(entry))), entry.frequency);
+            m_tally.add(RunTextBytes(DecodeAnsi(count.tally.spelling(entry))), entry.frequency,
+                        before + entry.latest);
     }
     m_spaceSeparatedWords += count.spaceSeparatedWords;
     m_textEmpty = m_textEmpty && count.textBytes == 0;
@@ -153,7 +158,7 @@ void FileWordCount::addCount(WordBytesCount &&count)
 void FileWordCount::addDecoded(QByteArrayView bytes)
 {
     const QByteArray text = RunTextBytes(TextAreaText(DecodeTextFile(bytes).text));
-    WordBytesCount count = CountWordBytes(text, m_run.separators(), parts(text.size()));
+    WordBytesCount count = CountWordBytes(text, m_run.counting(), parts(text.size()));
     m_tally.append(std::move(count.tally));
     m_spaceSeparatedWords += count.spaceSeparatedWords;
     m_textEmpty = m_textEmpty && text.isEmpty();

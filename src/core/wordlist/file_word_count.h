@@ -39,10 +39,10 @@ public:
     // held whole (getting the memory for a large file from the system takes longer than reading
     // it). progress(read) tells the bytes read so far, on the calling thread. Returns false, with
     // nothing counted, for a file that must be counted whole by addFile: one with a byte-order
-    // mark, or with characters that the text area takes as line breaks. Throws FileReadError
-    // when the file cannot be read, or is shortened while it is read; one that grows meanwhile
-    // is counted up to its size when opened. pieceBytes sets how much of a stretch is read at a
-    // time.
+    // mark, or with characters that the text area takes as line breaks, and every file of a run
+    // of phrases. Throws FileReadError when the file cannot be read, or is shortened while it is
+    // read; one that grows meanwhile is counted up to its size when opened. pieceBytes sets how
+    // much of a stretch is read at a time.
     bool addFileInPieces(const QString &path, const std::function<void(qint64 read)> &progress,
                          qsizetype pieceBytes = 8 << 20);
 

@@ -23,17 +23,26 @@ struct WordBytesCount
     bool utf8LineBreaks = false;
 };
 
+// What a count counts: the words under the separators, or the phrases of phraseWords of them
+// (phrase_count.h), each matched in the tally as matching says.
+struct WordCounting
+{
+    const SeparatorSet *separators = &WordSeparators;
+    ByteWordTally::Matching matching = ByteWordTally::Matching::FoldAsciiLetters;
+    int phraseWords = 1;
+};
+
 // How the counters below tell word bytes from separators (word_bytes_count.cpp).
 struct WordByteClasses;
 
 // Counts the words of the bytes as CountWordBytes does, a stretch at a time: each stretch is cut
 // right after a separator, counted in parallel parts, and its words follow the words counted
-// before, so that the count after any stretch is the count of the text up to there. The bytes
-// must outlive the counter.
+// before, so that the count after any stretch is the count of the text up to there. Counting
+// phrases, a stretch counts the phrases that begin in it. The bytes must outlive the counter.
 class WordBytesCounter
 {
 public:
-    WordBytesCounter(QByteArrayView bytes, const SeparatorSet &separators, int parts);
+    WordBytesCounter(QByteArrayView bytes, const WordCounting &counting, int parts);
     ~WordBytesCounter();
     WordBytesCounter(const WordBytesCounter &) = delete;
     WordBytesCounter &operator=(const WordBytesCounter &) = delete;
@@ -57,6 +66,7 @@ private:
 
     QByteArrayView m_bytes;
     std::unique_ptr<WordByteClasses> m_classes;
+    int m_phraseWords;
     int m_parts;
     qsizetype m_counted = 0;
     bool m_ended = false; // set by the count that reaches the end or a NUL, even of no bytes
@@ -66,11 +76,11 @@ private:
 // Counts the words of a text that comes in pieces, one after another on one thread, each starting
 // right after a line feed or where the text starts: the count after any piece is the count of
 // the pieces so far as one text, as CountWordBytes counts it in one part. A piece may go once it
-// is counted: the tally keeps its own words.
+// is counted: the tally keeps its own words. Words only, no phrases.
 class WordPiecesCounter
 {
 public:
-    explicit WordPiecesCounter(const SeparatorSet &separators);
+    explicit WordPiecesCounter(const WordCounting &counting);
     ~WordPiecesCounter();
     WordPiecesCounter(const WordPiecesCounter &) = delete;
     WordPiecesCounter &operator=(const WordPiecesCounter &) = delete;
@@ -97,5 +107,5 @@ int WordBytesCountParts(qsizetype bytes);
 // is cut into about `parts` parts, each cut right after a separator so that no word is cut; the
 // parts are counted at the same time on their own threads and their tallies appended in text order,
 // which gives the tally of one pass over the whole text: the same frequencies, latest spellings and
-// first-seen order.
-WordBytesCount CountWordBytes(QByteArrayView bytes, const SeparatorSet &separators, int parts);
+// first-seen order. Counting phrases, each part counts the phrases that begin in it.
+WordBytesCount CountWordBytes(QByteArrayView bytes, const WordCounting &counting, int parts);

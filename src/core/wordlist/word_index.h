@@ -49,6 +49,16 @@ public:
 #endif
     }
 
+    // The entry of the first slot that find() reads for this hash when that slot keeps the
+    // hash's tag, or NotFound: the entry most likely to hold the word.
+    std::size_t likelyEntry(std::uint64_t hash) const
+    {
+        const Slot &candidate = m_slots[hash & m_mask];
+        return candidate.entry != 0 && candidate.hashTag == std::uint32_t(hash >> 32)
+            ? candidate.entry - 1
+            : NotFound;
+    }
+
     // Records entry number `entry` (the tally's last, so entry + 1 entries in all) at the slot
     // that find() gave; hashOf(entry) gives the hash of any entry when the index grows.
     template<class HashOf>

@@ -3,6 +3,7 @@
 #include "core/common/parallel_parts.h"
 #include "core/text/run_text.h"
 #include "core/wordlist/collation_keys.h"
+#include "core/wordlist/word_choices.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -65,12 +66,15 @@ bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringL
             return false;
         }
     } else {
-        entries.reserve(tally.size());
-        for (const ByteWordTally::Entry &entry : tally.entries()) {
-            QString word = RunTextWord(tally.spelling(entry));
-            if (!filter || PassesWordFilter(word, *filter))
-                entries.push_back({std::move(word), entry.frequency});
-        }
+        // Without a filter every word is listed.
+        WordListOptions options;
+        if (filter)
+            options = *filter;
+        else
+            options.lengthFilter = false;
+        entries = ListedWords(tally, options);
+        if (options.phraseWords > 1)
+            shareBase = tally.occurrences();
     }
     SortByWord(entries, WordCollation(locale));
     FillResultsTable(grid, entries, shareBase, locale);

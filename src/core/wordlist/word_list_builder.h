@@ -13,7 +13,15 @@
 class QCollator;
 class QLocale;
 
-// The settings of an "All words" run.
+// Which spellings are one word (or phrase) of the list.
+enum class LetterCase {
+    MergeAsciiLetters,  // "Merge A to Z": A to Z fold to one case, every other character exact
+    MergeEveryAlphabet, // "Merge in every alphabet": equal under Unicode case folding
+    KeepApart,          // "Keep apart": every spelling its own row
+};
+
+// The settings of an "All words" run. At their defaults (the stop words empty, letter case
+// merged A to Z, one word per row, no minimum frequency) the list is the classic word list.
 struct WordListOptions
 {
     bool lengthFilter = true;
@@ -21,10 +29,18 @@ struct WordListOptions
     qint64 maximumLength = 50;
     bool vowelFilter = false;
     bool ignoreNumbers = true;
+    // Left out: the words equal to one of them ignoring letter case (Unicode case folding); with
+    // phrases, the phrases that begin or end with one of them.
+    QStringList stopWords;
+    LetterCase letterCase = LetterCase::MergeAsciiLetters;
+    // 1 lists words; 2 to MaximumPhraseWords lists phrases of that many consecutive words.
+    int phraseWords = 1;
+    // Rows of a lower frequency are left out.
+    qint64 minimumFrequency = 1;
 };
 
-// Whether a word not yet in the tally is added: its length in characters within the bounds
-// (when the length filter is on) and at least one vowel (when the vowel filter is on).
+// Whether a word is listed: its length in characters within the bounds (when the length filter
+// is on) and at least one vowel (when the vowel filter is on). Phrases pass without this filter.
 bool PassesWordFilter(QStringView word, const WordListOptions &options);
 
 // Called after each block of a run's text with the bytes counted so far; returns true when the
@@ -41,7 +57,11 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
 // that pass the filter, or in seek-list mode (seek items given) for each seek item in list order
 // the word that equals it with A-Z folded, sorted by word and filled in with their shares of the
 // share base. Whether a word passes the filter depends only on its length and vowels, which every
-// spelling of it shares, so filtering the finished tally keeps what filtering each new word would.
+// spelling of it that A-Z folding merges shares, so filtering the finished tally keeps what
+// filtering each new word would. With letter case merged in every alphabet, the spellings that
+// pass are merged into rows of the spelling of their latest occurrence; then the stop words and
+// the minimum frequency leave rows out. The tally holds phrases when the filter asks for them:
+// their shares are of the phrases counted (every phrase place of the text), not of shareBase.
 // When no seek word occurs the table is only emptied and false is returned: the status keeps its
 // text then.
 bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringList *seekItems,

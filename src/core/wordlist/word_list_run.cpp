@@ -2,7 +2,6 @@
 
 #include "core/common/parallel_parts.h"
 #include "core/wordlist/space_separated_runs.h"
-#include "core/wordlist/word_bytes_count.h"
 
 #include <algorithm>
 
@@ -25,6 +24,18 @@ std::optional<WordListRun> WordListRun::SeekList(const QStringList &items)
     return run;
 }
 
+WordCounting WordListRun::counting() const
+{
+    WordCounting counting;
+    counting.separators = m_separators;
+    if (m_filter) {
+        counting.phraseWords = m_filter->phraseWords;
+        if (m_filter->letterCase == LetterCase::KeepApart)
+            counting.matching = ByteWordTally::Matching::Exact;
+    }
+    return counting;
+}
+
 QString WordListRun::EmptySeekListText()
 {
     return u"\"Seek List\" is empty"_s;
@@ -36,7 +47,7 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     const int cores = int(CoreCount());
     if (blockBytes <= 0)
         blockBytes = BlockBytesPerCore * cores;
-    WordBytesCounter counter(text, separators(), cores);
+    WordBytesCounter counter(text, counting(), cores);
     while (!counter.ended()) {
         counter.countTo(counter.counted() + blockBytes);
         if (step(counter.counted()))

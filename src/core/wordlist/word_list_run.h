@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wordlist/word_bytes_count.h"
 #include "core/wordlist/word_list_builder.h"
 
 #include <QByteArrayView>
@@ -33,6 +34,8 @@ public:
     static QString EmptySeekListText();
 
     const SeparatorSet &separators() const { return *m_separators; }
+    // What the run counts: its words or phrases, under its separators and letter case.
+    WordCounting counting() const;
     // The filter a word must pass to be counted; nothing in a seek-list run.
     const std::optional<WordListOptions> &filter() const { return m_filter; }
     // The seek items; null in an "All words" run.

@@ -1,8 +1,11 @@
 #include "gui/wordlist/all_words_configure_page.h"
 
 #include "core/common/decimal_integer.h"
+#include "core/seeklist/seek_file.h"
+#include "core/wordlist/phrase_count.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
+#include "gui/kit/file_dialogs.h"
 #include "gui/kit/services.h"
 
 #include <QCheckBox>
@@ -10,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -101,8 +106,10 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
 
     auto *okButton = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 
+    createWordChoices();
     SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly, m_exactLength,
-                 m_ignoreNumbers, m_vowelFilter, okButton});
+                 m_letterCase, m_ignoreNumbers, m_vowelFilter, m_phraseWords, m_minimumFrequency,
+                 okButton, m_leaveOut, m_chooseStopList, m_stopListFile});
 
     ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
                    &AllWordsConfigurePage::exactLengthToggled);
@@ -112,6 +119,44 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
           std::pair{m_exactLength, &AllWordsConfigurePage::exactLengthPicked}})
         ConnectCommand(m_services, box, &QComboBox::activated, this, handler);
     connect(okButton, &QPushButton::clicked, this, &AllWordsConfigurePage::closeRequested);
+    ConnectCommand(m_services, m_chooseStopList, &QPushButton::clicked, this,
+                   &AllWordsConfigurePage::chooseStopList);
+    ConnectCommand(m_services, m_leaveOut, &QCheckBox::clicked, this,
+                   &AllWordsConfigurePage::leaveOutToggled);
+}
+
+// Which words count besides the filters: placed in the free rows between the page's first
+// controls and below "OK".
+void AllWordsConfigurePage::createWordChoices()
+{
+    TextLabel(this, "letterCaseLabel", 20, 226, u"Letter case:"_s);
+    m_letterCase = PlaceControl<QComboBox>(this, "letterCase", {159, 222, 180, 23});
+    m_letterCase->setFont(ArialFont(12));
+    m_letterCase->addItems({u"Merge A to Z"_s, u"Merge in every alphabet"_s, u"Keep apart"_s});
+    m_letterCase->setAccessibleName(u"Letter case"_s);
+
+    TextLabel(this, "phraseWordsLabel", 20, 354, u"Words per phrase:"_s);
+    m_phraseWords = PlaceControl<QSpinBox>(this, "phraseWords", {159, 350, 46, 23});
+    m_phraseWords->setRange(1, MaximumPhraseWords);
+    TextLabel(this, "minimumFrequencyLabel", 216, 354, u"Minimum frequency:"_s);
+    m_minimumFrequency = PlaceControl<QSpinBox>(this, "minimumFrequency", {334, 350, 66, 23});
+    m_minimumFrequency->setRange(1, std::numeric_limits<int>::max());
+    for (const auto &[box, name] : {std::pair{m_phraseWords, u"Words per phrase"_s},
+                                    std::pair{m_minimumFrequency, u"Minimum frequency"_s}}) {
+        box->setFont(ArialFont(12));
+        box->setAccessibleName(name);
+    }
+
+    m_leaveOut = OptionBox(this, "leaveOutWords", {20, 422, 200, 19},
+                           u"Leave out the words of a list"_s, false);
+    m_chooseStopList
+        = PlaceControl<QPushButton>(this, "chooseStopList", {300, 419, 90, 25}, u"Choose…"_s);
+    m_chooseStopList->setFont(ArialFont(12));
+    m_chooseStopList->setAccessibleName(u"Choose stop list"_s);
+    m_stopListFile = PlaceControl<QLineEdit>(this, "stopListFile", {20, 448, 370, 23});
+    m_stopListFile->setFont(ArialFont(11));
+    m_stopListFile->setReadOnly(true);
+    m_stopListFile->setAccessibleName(u"Stop list file"_s);
 }
 
 WordListOptions AllWordsConfigurePage::options() const
@@ -124,7 +169,30 @@ WordListOptions AllWordsConfigurePage::options() const
     }
     options.vowelFilter = m_vowelFilter->isChecked();
     options.ignoreNumbers = m_ignoreNumbers->isChecked();
+    if (m_leaveOut->isChecked())
+        options.stopWords = m_stopWords;
+    options.letterCase = LetterCase(m_letterCase->currentIndex());
+    options.phraseWords = m_phraseWords->value();
+    options.minimumFrequency = m_minimumFrequency->value();
     return options;
+}
+
+void AllWordsConfigurePage::chooseStopList()
+{
+    const std::optional<QString> path = AskOpenFileName(m_services, SeekFileKind);
+    if (!path)
+        return;
+    m_stopWords = ReadSeekFile(*path);
+    m_stopListFile->setText(*path);
+    m_leaveOut->setChecked(true);
+}
+
+void AllWordsConfigurePage::leaveOutToggled()
+{
+    if (!m_leaveOut->isChecked() || !m_stopListFile->text().isEmpty())
+        return;
+    m_leaveOut->setChecked(false); // ticked again once a list is chosen
+    chooseStopList();
 }
 
 void AllWordsConfigurePage::exactLengthToggled()

@@ -1,0 +1,200 @@
+#include "core/wordlist/phrase_count.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+namespace {
+
+// Whether a separator breaks a phrase.
+bool BreaksPhrase(unsigned char c)
+{
+    return c == '.' || c == '!' || c == '?' || c == ';' || c == ':';
+}
+
+// Whether the separators between two words break a phrase: one of . ! ? ; : or a blank line.
+bool GapBreaks(const unsigned char *p, const unsigned char *end)
+{
+    bool lineEndBlank = false; // a line break, and only blanks after it
+    for (; p < end; ++p) {
+        const unsigned char c = *p;
+        if (c == '\n' || c == '\r') {
+            if (lineEndBlank)
+                return true;
+            lineEndBlank = true;
+            if (c == '\r' && p + 1 < end && p[1] == '\n')
+                ++p; // CR LF is one line break
+        } else if (c != ' ' && c != '\t') {
+            if (BreaksPhrase(c))
+                return true;
+            lineEndBlank = false;
+        }
+    }
+    return false;
+}
+
+// Puts the words that the scan finds together into phrases and counts those that begin in the
+// part. As the word count does, the phrases that end in a block of the scan are hashed first and
+// their places in the tally's index fetched ahead, then counted when the block is done; a tally
+// of phrases outgrows the cache, so their entries and spellings are fetched ahead too.
+class PhraseSink
+{
+public:
+    PhraseSink(ByteWordTally &tally, int words, const unsigned char *partEnd,
+               const unsigned char *readableEnd)
+        : m_tally(tally)
+        , m_size(words)
+        , m_partEnd(partEnd)
+        , m_readableEnd(readableEnd)
+    {
+    }
+
+    void word(const unsigned char *start, std::size_t length)
+    {
+        bool joinedBySpace = false;
+        if (m_previousEnd) {
+            joinedBySpace = start - m_previousEnd == 1 && *m_previousEnd == ' ';
+            if (m_brokenAfter || (!joinedBySpace && GapBreaks(m_previousEnd, start)))
+                m_count = 0;
+        }
+        if (m_count == m_size)
+            std::move(m_words.begin() + 1, m_words.begin() + m_size, m_words.begin());
+        else
+            ++m_count;
+        m_words[std::size_t(m_count - 1)] = {start, length, joinedBySpace};
+        m_previousEnd = start + length;
+        m_brokenAfter = start[length - 1] == '!';
+        if (m_count == m_size && m_words.front().start < m_partEnd)
+            phraseFound();
+    }
+
+    void blockDone()
+    {
+        for (const Phrase &phrase : m_batch.phrases())
+            m_tally.prefetchEntry(phrase.hash);
+        for (const Phrase &phrase : m_batch.phrases())
+            m_tally.prefetchSpelling(phrase.hash);
+        count(m_batch);
+    }
+
+    // Whether a phrase that begins in the part waits for words after its end.
+    bool waiting() const { return m_count > 0 && m_words.front().start < m_partEnd; }
+
+private:
+    struct Word
+    {
+        const unsigned char *start;
+        std::size_t length;
+        bool joinedBySpace; // one space stands between it and the word before
+    };
+    struct Phrase
+    {
+        const unsigned char *start; // in the text, or null for one joined in the batch
+        std::size_t offset;         // in the batch's joined phrases
+        std::size_t length;
+        std::uint64_t hash;
+    };
+    // The phrases that end in one block: at most every second byte of a block ends a word.
+    struct Batch
+    {
+        std::array<Phrase, ScanBlockBytes / 2> found{};
+        std::size_t count = 0;
+        std::string joined;
+
+        std::span<const Phrase> phrases() const { return {found.data(), count}; }
+        const unsigned char *key(const Phrase &phrase) const
+        {
+            return phrase.start
+                ? phrase.start
+                : reinterpret_cast<const unsigned char *>(joined.data()) + phrase.offset;
+        }
+    };
+    // The place of the phrase's words joined by one space: where the text has them so, or a
+    // copy joined in the batch, followed by eight bytes to read ahead into.
+    void phraseFound()
+    {
+        Batch &into = m_batch;
+        const Word &first = m_words.front();
+        const Word &last = m_words[std::size_t(m_size - 1)];
+        Phrase phrase{first.start, 0, std::size_t(last.start + last.length - first.start), 0};
+        if (!std::all_of(m_words.begin() + 1, m_words.begin() + m_size,
+                         [](const Word &word) { return word.joinedBySpace; })) {
+            phrase.start = nullptr;
+            phrase.offset = into.joined.size();
+            for (int i = 0; i < m_size; ++i) {
+                if (i > 0)
+                    into.joined += ' ';
+                const Word &word = m_words[std::size_t(i)];
+                into.joined.append(reinterpret_cast<const char *>(word.start), word.length);
+            }
+            phrase.length = into.joined.size() - phrase.offset;
+            into.joined.append(8, '\0');
+        }
+        const unsigned char *key = into.key(phrase);
+        phrase.hash = !phrase.start
+                || std::size_t(m_readableEnd - key) >= ((phrase.length + 7) & ~std::size_t(7))
+            ? ByteWordTally::HashReadingAhead(key, phrase.length)
+            : ByteWordTally::Hash(QByteArrayView(key, qsizetype(phrase.length)));
+        m_tally.prefetch(phrase.hash);
+        into.found[into.count++] = phrase;
+    }
+
+    void count(Batch &done)
+    {
+        for (const Phrase &phrase : done.phrases()) {
+            const unsigned char *key = done.key(phrase);
+            const std::uint64_t head = !phrase.start || std::size_t(m_readableEnd - key) >= 8
+                ? ByteWordTally::HeadReadingAhead(key, phrase.length)
+                : ByteWordTally::Head(QByteArrayView(key, qsizetype(phrase.length)));
+            m_tally.count(reinterpret_cast<const char *>(key), phrase.length, phrase.hash, head);
+        }
+        done.count = 0;
+        done.joined.clear();
+    }
+
+    ByteWordTally &m_tally;
+    int m_size;
+    const unsigned char *m_partEnd;
+    const unsigned char *m_readableEnd;
+    std::array<Word, MaximumPhraseWords> m_words{};
+    int m_count = 0; // of the words since the last break, at most m_size
+    const unsigned char *m_previousEnd = nullptr;
+    bool m_brokenAfter = false; // the previous word ends with "!"
+    Batch m_batch;
+};
+
+} // namespace
+
+void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const ByteClasses &classes,
+                     int words, ByteWordTally &tally, PartCount &result)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *const end = data + bytes.size();
+    PhraseSink sink(tally, words, data + to, end);
+    bool nonAscii = false;
+    const unsigned char *const stop = ScanWords(
+        data + from, data + to, classes, sink, nonAscii,
+        from == 0 || DividesSpaceSeparatedWords(data[from - 1]), result.spaceSeparatedWords);
+    if (stop < data + to) {
+        result.nul = stop - data;
+    } else {
+        // The phrases that begin in the part read on into the text after it, word by word.
+        const ByteTable &kind = classes.kind;
+        for (const unsigned char *p = stop; p < end && sink.waiting() && !(kind[*p] & NulByte);) {
+            if (!(kind[*p] & WordByte)) {
+                ++p;
+                continue;
+            }
+            const unsigned char *word = p;
+            while (p < end && (kind[*p] & WordByte))
+                ++p;
+            sink.word(word, std::size_t(p - word));
+        }
+    }
+    sink.blockDone();
+    // ASCII needs no further look; what follows a NUL was not looked at.
+    const qsizetype checkFrom = nonAscii ? from : stop - data;
+    result.validUtf8 = bytes.sliced(checkFrom, to - checkFrom).isValidUtf8();
+    result.utf8LineBreaks = nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, stop);
+}

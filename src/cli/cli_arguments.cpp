@@ -178,6 +178,15 @@ KwicRequest parseKwic(const QStringList &arguments)
     KwicRequest request;
     request.word = parser.positionalArguments().front();
     request.words = readWordOptions(parser, 1);
+    // The word is read under the separators of the run: with --seek the plain ones.
+    const SeparatorSet &separators = request.words.seekFile
+        ? WordSeparators
+        : WordListRun::AllWords(request.words.options).separators();
+    const int words = SearchedWordsOf(request.word, separators).count;
+    if (words == 0)
+        throw UsageError{u"kwic: \""_s + request.word + u"\" holds no word"_s};
+    if (words > MaximumPhraseWords)
+        throw UsageError{u"kwic: a phrase holds at most %1 words"_s.arg(MaximumPhraseWords)};
     if (parser.isSet(u"width"_s)) {
         const qint64 width = number(parser, u"width"_s);
         if (width < MinimumContextWidth || width > MaximumContextWidth)

@@ -18,8 +18,7 @@ WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress);
 QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress);
 
 // The concordance lines of the word or phrase in the requested order and format, as the
-// window's "Save" writes them; a word that holds no word, or more than a phrase may, throws
-// UsageError.
+// window's "Save" writes them.
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress);
 
 // The letter frequency lines, each ended by CR LF.

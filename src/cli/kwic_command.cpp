@@ -3,7 +3,6 @@
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
 #include "core/text/run_text.h"
-#include "core/wordlist/phrase_count.h"
 
 #include <QCollator>
 
@@ -12,11 +11,8 @@ using namespace Qt::StringLiterals;
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress)
 {
     const WordListRun run = RequestedRun(request.words, progress);
+    // The parser made sure that the word holds one to MaximumPhraseWords words.
     const SearchedWords searched = SearchedWordsOf(request.word, run.separators());
-    if (searched.count == 0)
-        throw UsageError{u"kwic: \""_s + request.word + u"\" holds no word"_s};
-    if (searched.count > MaximumPhraseWords)
-        throw UsageError{u"kwic: a phrase holds at most %1 words"_s.arg(MaximumPhraseWords)};
 
     QByteArray text = RunTextBytes(ReadJoinedText(request.words.inputs, progress));
     const OccurrenceSearch search(run, {searched.phrase}, searched.count);

@@ -10,9 +10,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -70,17 +71,9 @@ std::size_t RowOf(const MergedRows &rows, std::optional<std::size_t> entry, cons
     return MergedRows::NoRow;
 }
 
-struct StringHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const
-    {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
 // Which targets a word or phrase is one of, matched as the run's tally matches words: with A to Z
-// folded to one case, or exactly.
+// folded to one case, or exactly. The spellings are few (one for each target, or the few that
+// merge into a row): each is compared in turn, and most words are told apart by their length.
 class SpellingMatcher
 {
 public:
@@ -89,63 +82,90 @@ public:
     {
         for (std::size_t target = 0; target < spellings.size(); ++target) {
             for (const QByteArray &spelling : spellings[target]) {
-                std::string key = m_foldLetters ? folded(spelling) : spelling.toStdString();
+                std::string key = spelling.toStdString();
+                if (m_foldLetters)
+                    std::transform(key.begin(), key.end(), key.begin(), FoldLetter);
                 if (key.size() >= m_lengths.size())
                     m_lengths.resize(key.size() + 1, false);
                 m_lengths[key.size()] = true;
-                std::vector<int> &targets = m_targets[std::move(key)];
-                if (std::find(targets.begin(), targets.end(), int(target)) == targets.end())
-                    targets.push_back(int(target));
+                const auto known = std::find_if(m_keys.begin(), m_keys.end(),
+                                                [&](const Key &k) { return k.spelling == key; });
+                if (known == m_keys.end())
+                    m_keys.push_back({std::move(key), {int(target)}});
+                else if (std::find(known->targets.begin(), known->targets.end(), int(target))
+                         == known->targets.end())
+                    known->targets.push_back(int(target));
             }
         }
     }
 
-    // Whether a spelling of this many bytes may match a target: most words are told apart by
-    // their length alone.
+    // Whether a spelling of this many bytes may match a target.
     bool mayMatch(std::size_t length) const
     {
         return length < m_lengths.size() && m_lengths[length];
     }
 
     // The targets the spelling is one of, or nullptr.
-    const std::vector<int> *targetsOf(std::string_view spelling)
+    const std::vector<int> *targetsOf(const unsigned char *spelling, std::size_t length) const
     {
-        if (m_foldLetters) {
-            m_folded.assign(spelling);
-            FoldLetters(m_folded);
-            spelling = m_folded;
+        for (const Key &key : m_keys) {
+            if (key.spelling.size() == length && equal(key.spelling, spelling))
+                return &key.targets;
         }
-        const auto found = m_targets.find(spelling);
-        return found == m_targets.end() ? nullptr : &found->second;
+        return nullptr;
     }
 
 private:
-    static void FoldLetters(std::string &text)
+    struct Key
     {
-        for (char &c : text) {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c + ('a' - 'A'));
+        std::string spelling; // A to Z folded when they are
+        std::vector<int> targets;
+    };
+
+    static char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
+
+    bool equal(const std::string &key, const unsigned char *spelling) const
+    {
+        if (!m_foldLetters)
+            return std::memcmp(key.data(), spelling, key.size()) == 0;
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (key[i] != FoldLetter(char(spelling[i])))
+                return false;
         }
-    }
-    static std::string folded(const QByteArray &spelling)
-    {
-        std::string text = spelling.toStdString();
-        FoldLetters(text);
-        return text;
+        return true;
     }
 
     bool m_foldLetters;
     std::vector<bool> m_lengths;
-    std::unordered_map<std::string, std::vector<int>, StringHash, std::equal_to<>> m_targets;
-    std::string m_folded;
+    std::vector<Key> m_keys;
 };
+
+// The line feeds in [p, end), eight bytes at a time.
+quint32 CountLineFeeds(const unsigned char *p, const unsigned char *end)
+{
+    constexpr std::uint64_t LineFeeds = 0x0A0A0A0A0A0A0A0Aull;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t High = 0x8080808080808080ull;
+    std::size_t count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        const std::uint64_t x = bytes ^ LineFeeds; // a zero byte where a line feed is
+        // The high bit of each byte is set where the byte of x is not zero, no carry crossing.
+        const std::uint64_t nonZero = (((x & Low7) + Low7) | x) & High;
+        count += 8 - std::size_t(std::popcount(nonZero));
+    }
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return quint32(count);
+}
 
 // Takes the words of the scan, puts them together into phrases where phrases are looked for,
 // and keeps the occurrences of the targets with the line each starts on.
 class OccurrenceSink
 {
 public:
-    OccurrenceSink(SpellingMatcher &matcher, int phraseWords, const unsigned char *text,
+    OccurrenceSink(const SpellingMatcher &matcher, int phraseWords, const unsigned char *text,
                    std::vector<std::vector<Occurrence>> &found)
         : m_matcher(matcher)
         , m_window(std::max(phraseWords, 2))
@@ -194,18 +214,17 @@ private:
     void match(const unsigned char *key, std::size_t keyLength, const unsigned char *start,
                std::size_t span)
     {
-        const std::vector<int> *targets
-            = m_matcher.targetsOf(std::string_view(reinterpret_cast<const char *>(key), keyLength));
+        const std::vector<int> *targets = m_matcher.targetsOf(key, keyLength);
         if (!targets)
             return;
-        m_line += quint32(std::count(m_linesCountedTo, start, '\n'));
+        m_line += CountLineFeeds(m_linesCountedTo, start);
         m_linesCountedTo = start;
         const Occurrence occurrence{start - m_text, quint32(span), m_line};
         for (const int target : *targets)
             m_found[std::size_t(target)].push_back(occurrence);
     }
 
-    SpellingMatcher &m_matcher;
+    const SpellingMatcher &m_matcher;
     PhraseWindow m_window;
     int m_phraseWords;
     const unsigned char *m_text;

@@ -87,8 +87,9 @@ ConcordanceWindow::ConcordanceWindow(Services &services, RunProgress &progress, 
     setAccessibleName(u"Concordance"_s);
     createControls();
     connectHandlers();
-    m_progress.addStartControls(
-        {m_showButton, m_makeAgainButton, m_sort, m_copyButton, m_saveButton});
+    // The sort stays enabled (a disabled box would lose the keyboard focus to the next control
+    // at every step through its items): a sort asked for during a run is turned down.
+    m_progress.addStartControls({m_showButton, m_makeAgainButton, m_copyButton, m_saveButton});
     resize(920, 560);
 }
 
@@ -345,30 +346,47 @@ void ConcordanceWindow::showTitle()
 
 void ConcordanceWindow::sortLines()
 {
-    const int chosen = m_sort->currentIndex();
-    if (m_searched.isEmpty() || chosen == m_shownSort || m_progress.running()) {
-        if (m_searched.isEmpty())
-            m_shownSort = chosen;
+    // A choice made while the lines are being sorted is taken up once that sort is done.
+    if (m_sorting)
         return;
-    }
-    const Concordance &concordance = m_lines->concordance();
-    const QCollator collation = WordCollation(QLocale());
-    std::vector<quint32> order;
-    bool finished = false;
-    {
-        const RunProgressScope scope(m_progress, 1);
-        const ShownScope cancel(m_cancelButton);
-        finished = RunOnWorker(m_progress, [&](const WorkerReport &) {
-            order = concordance.order(ConcordanceSort(chosen), collation);
-        });
-    }
-    if (!finished) {
+    if (m_progress.running()) {
         const QSignalBlocker blocker(m_sort);
         m_sort->setCurrentIndex(m_shownSort);
         return;
     }
-    m_shownSort = chosen;
-    m_lines->setOrder(std::move(order));
+    if (m_searched.isEmpty()) {
+        m_shownSort = m_sort->currentIndex();
+        return;
+    }
+    m_sorting = true;
+    const QCollator collation = WordCollation(QLocale());
+    try {
+        while (m_sort->currentIndex() != m_shownSort) {
+            const int chosen = m_sort->currentIndex();
+            std::vector<quint32> order;
+            bool finished = false;
+            {
+                const RunProgressScope scope(m_progress, 1);
+                const ShownScope cancel(m_cancelButton);
+                finished = RunOnWorker(m_progress, [&](const WorkerReport &) {
+                    order = m_lines->concordance().order(ConcordanceSort(chosen), collation);
+                });
+            }
+            if (!finished) {
+                const QSignalBlocker blocker(m_sort);
+                m_sort->setCurrentIndex(m_shownSort);
+                break;
+            }
+            m_shownSort = chosen;
+            m_lines->setOrder(std::move(order));
+        }
+    } catch (...) {
+        m_sorting = false;
+        const QSignalBlocker blocker(m_sort);
+        m_sort->setCurrentIndex(m_shownSort);
+        throw;
+    }
+    m_sorting = false;
 }
 
 void ConcordanceWindow::showOccurrence(const QModelIndex &index)

@@ -87,8 +87,9 @@ private:
     RunProgress &m_progress;
     Sources m_sources;
     ConcordanceLines *m_lines;
-    QString m_searched; // what the lines show, its words joined by one space
-    int m_shownSort = 0;
+    QString m_searched;     // what the lines show, its words joined by one space
+    int m_shownSort = 0;    // the sort the lines are in
+    bool m_sorting = false; // a sort runs
     bool m_textCheckPending = false;
     QLineEdit *m_searchBox;
     QPushButton *m_showButton;

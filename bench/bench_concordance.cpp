@@ -1,7 +1,8 @@
 // The concordance and the chart: finding every occurrence of "the" in a text (the logic alone,
 // with each letter case, and its sorts), the concordance of "the" through the window on an
 // opened text (time, the memory it takes beyond the text, the longest time the window goes
-// without handling events), and drawing a chart of 100,000 rows.
+// without handling events; then a sort and a save of its lines), and drawing a chart of 100,000
+// rows.
 #include "bench_support.h"
 #include "event_gap_meter.h"
 #include "support/window.h"
@@ -15,12 +16,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCollator>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -107,6 +110,41 @@ void BM_WindowConcordance(benchmark::State &state, const char *fileName)
         state.SkipWithError("the concordance found nothing");
 }
 
+// The concordance of "the" shown, then sorted by the first word to the right and saved as CSV:
+// the time of the sort and the save together, with the longest time the window went without
+// handling its events.
+void BM_WindowConcordanceSortAndSave(benchmark::State &state, const char *fileName)
+{
+    const QString path = BenchFilePath(state, fileName);
+    if (path.isEmpty())
+        return;
+    Window window;
+    window.services.fileAnswers.append(path);
+    window.form.open();
+    window.wordListPage()->listWords();
+    window.wordListPage()->showInContext(u"the"_s);
+    QCoreApplication::processEvents();
+    auto *concordance = Child<ConcordanceWindow>(window.wordListPage(), "concordanceWindow");
+    auto *sort = Child<QComboBox>(concordance, "sortBy");
+    const QTemporaryDir folder;
+    const QString target = folder.filePath(u"lines.csv"_s);
+    EventGapMeter gaps;
+    bool right = true;
+    for (auto _ : state) {
+        gaps.start();
+        sort->setCurrentIndex(right ? 4 : 0);
+        window.services.fileAnswers.append(target);
+        concordance->saveLines();
+        QCoreApplication::processEvents();
+        gaps.stop();
+        right = !right;
+    }
+    state.counters["file_bytes"] = double(QFileInfo(target).size());
+    state.counters["longest_gap_ms"] = gaps.longestMilliseconds();
+    if (!window.services.errorBoxes.isEmpty())
+        state.SkipWithError("the save reported an error");
+}
+
 // A Zipf-like list of 100,000 rows: frequency 1,000,000 / rank.
 ChartContent ChartRows()
 {
@@ -181,6 +219,11 @@ int main(int argc, char **argv)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("BM_WindowConcordance/" + name).c_str(), BM_WindowConcordance,
                                      text)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(name == "big" ? 1 : 3);
+        benchmark::RegisterBenchmark(("BM_WindowConcordanceSortAndSave/" + name).c_str(),
+                                     BM_WindowConcordanceSortAndSave, text)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(name == "big" ? 1 : 3);

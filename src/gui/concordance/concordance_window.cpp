@@ -246,7 +246,9 @@ void ConcordanceWindow::connectHandlers()
 
 void ConcordanceWindow::showWord(const QString &word)
 {
-    m_searchBox->setText(word);
+    // While another run goes on the window keeps what it shows: the lines and their word.
+    if (!m_progress.running())
+        m_searchBox->setText(word);
     show();
     raise();
     activateWindow();
@@ -424,24 +426,28 @@ void ConcordanceWindow::checkText()
         m_staleNote->show();
 }
 
-std::optional<QByteArray> ConcordanceWindow::linesBytes(ConcordanceFormat format)
+bool ConcordanceWindow::withLines(ConcordanceFormat format,
+                                  const std::function<void(QByteArray &&bytes)> &use)
 {
-    std::optional<QByteArray> bytes;
     const RunProgressScope scope(m_progress, qint64(m_lines->rowCount()));
     const ShownScope cancel(m_cancelButton);
-    const bool finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
-        bytes = ConcordanceBytes(m_lines->concordance(), m_lines->order(), m_lines->width(), format,
-                                 [&](qint64 lines) { return !report(lines); });
+    return RunOnWorker(m_progress, [&](const WorkerReport &report) {
+        std::optional<QByteArray> bytes
+            = ConcordanceBytes(m_lines->concordance(), m_lines->order(), m_lines->width(), format,
+                               [&](qint64 lines) { return !report(lines); });
+        if (bytes)
+            use(std::move(*bytes));
     });
-    return finished ? bytes : std::nullopt;
 }
 
 void ConcordanceWindow::copyLines()
 {
     if (m_progress.running())
         return;
-    if (const std::optional<QByteArray> bytes = linesBytes(ConcordanceFormat::Tabs))
-        m_services.setClipboardText(QString::fromUtf8(*bytes));
+    QString text;
+    if (withLines(ConcordanceFormat::Tabs,
+                  [&](QByteArray &&bytes) { text = QString::fromUtf8(bytes); }))
+        m_services.setClipboardText(text);
 }
 
 void ConcordanceWindow::saveLines()
@@ -450,11 +456,14 @@ void ConcordanceWindow::saveLines()
         return;
     SaveToChosenFileUnlessStopped(m_services, ConcordanceFileKind, [&](const QString &path) {
         const bool tabs = QFileInfo(path).suffix().compare(u"txt"_s, Qt::CaseInsensitive) == 0;
-        const std::optional<QByteArray> bytes
-            = linesBytes(tabs ? ConcordanceFormat::Tabs : ConcordanceFormat::Semicolon);
-        if (!bytes)
-            return false;
-        SaveResultsFile(path, *bytes);
-        return true;
+        // Written on the worker too: a file of a million lines takes a while to write. A Cancel
+        // that comes once the lines are made no longer stops the save.
+        bool written = false;
+        withLines(tabs ? ConcordanceFormat::Tabs : ConcordanceFormat::Semicolon,
+                  [&](QByteArray &&bytes) {
+                      SaveResultsFile(path, bytes);
+                      written = true;
+                  });
+        return written;
     });
 }

@@ -48,7 +48,8 @@ public:
                       QWidget *parent = nullptr);
     ~ConcordanceWindow() override;
 
-    // Shows the window with the word or phrase in its box and its lines made.
+    // Shows the window with the word or phrase in its box and its lines made (while another run
+    // is in progress, the window as it is).
     void showWord(const QString &word);
     // Shows the window with the keyboard in its box, to type what to look for.
     void showForTyping();
@@ -80,8 +81,9 @@ private:
     void goToOccurrence(qsizetype occurrence);
     void checkText();
     void showTitle();
-    // The lines as bytes in the format, made on a worker thread; nothing when stopped.
-    std::optional<QByteArray> linesBytes(ConcordanceFormat format);
+    // Makes every line in the format on a worker thread and hands them to `use` there, as a long
+    // run of progress; false when it was stopped (then `use` was not called, or not finished).
+    bool withLines(ConcordanceFormat format, const std::function<void(QByteArray &&bytes)> &use);
 
     Services &m_services;
     RunProgress &m_progress;

@@ -35,6 +35,7 @@ private slots:
     void widthChangesContexts();
     void copyAndSave();
     void changedTextOffersToMakeAgain();
+    void cancelledOpenKeepsTheText();
     void cancelLeavesLinesAsTheyWere();
 
 private:
@@ -276,6 +277,27 @@ void TestConcordanceWindow::changedTextOffersToMakeAgain()
     QTest::mouseClick(control<QPushButton>("makeAgain"), Qt::LeftButton);
     QVERIFY(note->isHidden());
     QCOMPARE(title(), u"3 occurrences of \"alpha\""_s);
+}
+
+void TestConcordanceWindow::cancelledOpenKeepsTheText()
+{
+    list(u"alpha beta alpha"_s);
+    m_window->wordListPage()->showInContext(u"alpha"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"long.txt"_s);
+    QVERIFY(WriteFileBytes(path, QByteArray("gamma delta\n").repeated(200'000)));
+    // Cancelled while the new text fills the area: the area gets its text back.
+    RunProgress &progress = m_window->form.runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    progress.setStepObserver([&](qint64 position) {
+        if (position > 400)
+            progress.requestCancel();
+    });
+    m_window->services.fileAnswers = {path};
+    QTest::mouseClick(m_window->openButton(), Qt::LeftButton);
+    QCOMPARE(m_window->services.messageTexts(), QStringList{u"Open file was cancelled"_s});
+    QCoreApplication::processEvents();
+    QVERIFY(control<QWidget>("staleNote")->isHidden());
 }
 
 void TestConcordanceWindow::cancelLeavesLinesAsTheyWere()

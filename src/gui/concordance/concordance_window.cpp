@@ -422,8 +422,9 @@ void ConcordanceWindow::noteTextChanged()
 void ConcordanceWindow::checkText()
 {
     m_textCheckPending = false;
-    if (!m_searched.isEmpty() && !m_sources.holdsText(m_lines->concordance().text()))
-        m_staleNote->show();
+    // An open that was cancelled gives the text area its text back, with the same bytes.
+    if (!m_searched.isEmpty())
+        m_staleNote->setVisible(!m_sources.holdsText(m_lines->concordance().text()));
 }
 
 bool ConcordanceWindow::withLines(ConcordanceFormat format,

@@ -61,7 +61,7 @@ public:
     // "Make Again": the lines of the same word or phrase in the text as it is now.
     void makeAgain();
     // The text area's text may have changed: once the events of the change are handled, the
-    // window says so when its lines no longer show the text.
+    // window says so while its lines do not show the text the area holds.
     void noteTextChanged();
     // "Copy": every line, as tab-separated text. "Save": every line, as CSV or (in a file named
     // *.txt) as tab-separated text.

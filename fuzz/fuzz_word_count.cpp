@@ -139,9 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t flags = input.byte();
     const bool digitsToo = flags & 1;
     std::optional<WordListOptions> options;
-    if (flags & 2)
-        options = WordListOptions{bool(flags & 4), input.byte() % 8, input.byte() % 16,
-                                  bool(flags & 8), digitsToo};
+    if (flags & 2) {
+        // Field by field: the options that came later keep their defaults.
+        options.emplace();
+        options->lengthFilter = flags & 4;
+        options->minimumLength = input.byte() % 8;
+        options->maximumLength = input.byte() % 16;
+        options->vowelFilter = flags & 8;
+        options->ignoreNumbers = digitsToo;
+    }
     const int stopAt = input.byte() % 32; // 0: the run is never cancelled
     const QString text = input.text(flags & 16);
     const SeparatorSet &separators = digitsToo ? WordSeparatorsWithDigits : WordSeparators;

@@ -319,7 +319,7 @@ void ConcordanceWindow::search(const QString &typed)
         }
     }
     m_searched = words.phrase;
-    m_shownSort = m_sort->currentIndex();
+    m_shownSort = int(sort);
     m_lines->setConcordance(std::move(*made), std::move(order));
     const Concordance &concordance = m_lines->concordance();
     m_strip->setOccurrences(&concordance.occurrences(), concordance.text().size());

@@ -6,7 +6,7 @@
 #include "bench_support.h"
 
 #include "core/documents/document_text.h"
-#include "support/zip_writer.h"
+#include "documents/document_packages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,29 +116,11 @@ QString DocxAtTheLimit(benchmark::State &state, const QTemporaryDir &folder, qin
     // As many copies as the document part holds within the limit of a part.
     const int copies = int((DocumentLimits::maxPartBytes - 4096) / body.size());
     textBytes *= copies;
-    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     const QString path = folder.filePath(QStringLiteral("limit.docx"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(ZipBytes({
-        {QStringLiteral("[Content_Types].xml"),
-         xml
-             + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-               "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-        {QStringLiteral("_rels/.rels"),
-         xml
-             + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-               "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
-               "officeDocument/2006/relationships/officeDocument\" "
-               "Target=\"word/document.xml\"/></Relationships>"},
-        {QStringLiteral("word/document.xml"),
-         xml
-             + "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
-               "main\"><w:body>"
-             + body.repeated(copies) + "</w:body></w:document>"},
-    }));
+    file.write(Docx(body.repeated(copies)));
     return path;
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/documents/opened_file.h"
 #include "core/documents/readers.h"
-#include "support/zip_writer.h"
+#include "documents/document_packages.h"
 
 #include <QStringList>
 
@@ -45,25 +45,7 @@ const BenchDocx *LoadBenchDocx(benchmark::State &state)
             docx.textBytes += line.toUtf8().size() + 1;
         }
     }
-    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    docx.file = ZipBytes({
-        {QStringLiteral("[Content_Types].xml"),
-         xml
-             + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-               "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-        {QStringLiteral("_rels/.rels"),
-         xml
-             + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-               "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
-               "officeDocument/2006/relationships/officeDocument\" "
-               "Target=\"word/document.xml\"/></Relationships>"},
-        {QStringLiteral("word/document.xml"),
-         xml
-             + "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
-               "main\"><w:body>"
-             + body + "<w:sectPr/></w:body></w:document>"},
-    });
+    docx.file = Docx(body);
     return &docx;
 }
 

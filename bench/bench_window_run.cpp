@@ -4,6 +4,7 @@
 // file into the text area (in the background, and the blocking way it once took for comparison,
 // each with the longest time the window went without handling events) and saving it again.
 #include "bench_support.h"
+#include "event_gap_meter.h"
 #include "support/text_area_set.h"
 #include "support/window.h"
 
@@ -147,39 +148,6 @@ void BM_WindowOpenAndList(benchmark::State &state, const char *fileName)
     if (window.wordListPage()->results()->rowCount() < 2)
         state.SkipWithError("the run left the table empty");
 }
-
-// The longest time the window went without handling its events while it ran: a 1 ms timer
-// notes the time between its ticks.
-class EventGapMeter
-{
-public:
-    EventGapMeter()
-    {
-        m_timer.setInterval(1);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed());
-            m_sinceTick.restart();
-        });
-    }
-
-    void start()
-    {
-        m_timer.start();
-        m_sinceTick.start();
-    }
-    void stop()
-    {
-        QCoreApplication::processEvents(); // the tick that ends the last gap
-        m_timer.stop();
-    }
-    double longestMilliseconds() const { return double(m_longest) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-};
 
 // "<< List! >>" on an opened text with the words of Unicode's word boundaries, or the classic
 // words for comparison in the same process, with the longest gap between handled events: the

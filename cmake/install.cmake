@@ -27,8 +27,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUENBY_PRODUCT_SITE_ADDRESS})
-# The Qt libraries come from dpkg-shlibdeps; the rest are loaded at run time or started: the
-# desktop platform plugins, the SVG icon's plugin, xdg-utils (the browser and document
+# The Qt libraries (Qt SVG among them, for the chart's SVG pictures) come from dpkg-shlibdeps;
+# the rest are loaded at run time or started: the desktop platform plugins, the SVG icon's
+# plugin, xdg-utils (the browser and document
 # openers), the fonts the fixed layout is measured in and the shared MIME database, by which
 # Open tells a document's kind from its name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -7,8 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${FUZZ_BUILD_DIR:-$root/build-san}"
 seconds="${1:-60}"
-targets=(fuzz_text_file fuzz_seek_file fuzz_word_count fuzz_replace_in_line fuzz_letter_count
-         fuzz_html_text fuzz_zip_documents fuzz_zip_layout)
+targets=(fuzz_text_file fuzz_seek_file fuzz_word_count fuzz_phrase_count fuzz_concordance
+         fuzz_replace_in_line fuzz_letter_count fuzz_html_text fuzz_zip_documents fuzz_zip_layout)
 
 "$root/scripts/sanitize.sh" "$build_dir" build
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"

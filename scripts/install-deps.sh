@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-svg-dev    # the chart's pictures as SVG (QSvgGenerator)
   fonts-liberation
   fonts-dejavu-core   # the PDF test of ligatures sets its text in DejaVu Sans
   libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers

@@ -33,6 +33,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     saveListAsCsv = AddMenuEntry(wordList, "MenuItem17", u"Save as csv (Excel)"_s);
     copyList = AddMenuEntry(wordList, "MenuItem19", u"Copy to Clipboard"_s);
     clearList = AddMenuEntry(wordList, "MenuItem18", u"Clear All"_s);
+    wordList->addSeparator();
+    concordance = AddMenuEntry(wordList, "concordanceEntry", u"Concordance…"_s);
+    chart = AddMenuEntry(wordList, "chartEntry", u"Chart…"_s);
 
     charactersCounter = AddMenu(bar, "MenuItem8", u"Characters Counter"_s);
     saveLettersAsText = AddMenuEntry(charactersCounter, "MenuItem20", u"Save as Text"_s);

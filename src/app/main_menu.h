@@ -20,6 +20,8 @@ struct MainMenu
     QAction *saveListAsCsv;
     QAction *copyList;
     QAction *clearList;
+    QAction *concordance;
+    QAction *chart;
     QMenu *charactersCounter;
     QAction *saveLettersAsText;
     QAction *clearLetters;

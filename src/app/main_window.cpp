@@ -29,6 +29,10 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -120,7 +124,12 @@ void MainWindow::createPages(QWidget *client)
                            {.textBytes = [this] { return m_textArea->runBytes(); },
                             .allWordsOptions = [this] { return m_allWordsPage->options(); },
                             .seekItems = [this] { return m_seekListPage->seekItems(); },
-                            .unicodeWords = [this] { return m_allWordsPage->unicodeWords(); }});
+                            .unicodeWords = [this] { return m_allWordsPage->unicodeWords(); },
+                            .holdsText =
+                                [this](const QByteArray &bytes) {
+                                    const QByteArray *kept = m_textArea->keptRunBytes();
+                                    return kept && kept->constData() == bytes.constData();
+                                }});
     m_letterFrequencyPage = new LetterFrequencyPage(m_services, *m_textArea);
     m_seekListPage = new SeekListPage(m_services);
 
@@ -163,6 +172,8 @@ void MainWindow::connectHandlers()
             &MainWindow::showSeekListSettings);
     command(wordList, &WordListPage::replaceRequested, this, &MainWindow::showReplaceDialog);
     command(wordList, &WordListPage::textFocusRequested, this, &MainWindow::focusText);
+    command(wordList, &WordListPage::occurrenceChosen, this, &MainWindow::showTextRange);
+    command(m_textArea, &QPlainTextEdit::textChanged, wordList, &WordListPage::noteTextChanged);
     command(m_seekListPage, &SeekListPage::closeRequested, this, &MainWindow::showWordList);
     command(m_allWordsPage, &AllWordsConfigurePage::closeRequested, this,
             &MainWindow::showWordList);
@@ -183,6 +194,8 @@ void MainWindow::connectMenu()
     command(menu.saveListAsCsv, m_wordListPage, &WordListPage::saveCsv);
     command(menu.copyList, m_wordListPage, &WordListPage::copyResults);
     command(menu.clearList, m_wordListPage, &WordListPage::clearResults);
+    command(menu.concordance, m_wordListPage, &WordListPage::showConcordance);
+    command(menu.chart, m_wordListPage, &WordListPage::showChart);
     command(menu.saveLettersAsText, m_letterFrequencyPage, &LetterFrequencyPage::saveList);
     command(menu.clearLetters, m_letterFrequencyPage, &LetterFrequencyPage::clearList);
     command(menu.helpDocument, this, &MainWindow::showHelp);
@@ -302,6 +315,19 @@ void MainWindow::focusText()
 void MainWindow::showReplaceDialog(const QString &word)
 {
     m_replaceDialog->showWord(word);
+}
+
+void MainWindow::showTextRange(qsizetype from, qsizetype to)
+{
+    QTextCursor cursor(m_textArea->document());
+    const int end = m_textArea->document()->characterCount() - 1;
+    cursor.setPosition(int(std::clamp<qsizetype>(from, 0, end)));
+    cursor.setPosition(int(std::clamp<qsizetype>(to, 0, end)), QTextCursor::KeepAnchor);
+    m_textArea->setTextCursor(cursor);
+    m_textArea->centerCursor();
+    raise();
+    activateWindow();
+    m_textArea->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -84,6 +84,9 @@ private:
     void closeReplaceAndFocusText();
     void focusText();
     void showReplaceDialog(const QString &word);
+    // The concordance chose an occurrence: it is selected in the text area, scrolled into view,
+    // and the window comes to the front.
+    void showTextRange(qsizetype from, qsizetype to);
 
     // The controls of the commands that read or change the text: an open or a replace holds
     // them while it fills the area.

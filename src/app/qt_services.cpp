@@ -77,6 +77,11 @@ void QtServices::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+void QtServices::setClipboardImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
 void QtServices::quitApplication()
 {
     QApplication::quit();

@@ -15,6 +15,7 @@ public:
     std::optional<QString> askFileName(const FileDialogRequest &request) override;
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
     void quitApplication() override;
     [[noreturn]] void killProgram() override;
     bool isConnected() override;

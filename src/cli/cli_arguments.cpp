@@ -56,12 +56,9 @@ QStringList inputs(const QCommandLineParser &parser, qsizetype skip = 0)
     return names;
 }
 
-WordsRequest parseWords(const QStringList &arguments)
+// The options of a word list run, which the words and kwic commands share.
+void addWordOptions(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
-    const QStringList filterOptions{
-        u"min"_s,    u"max"_s,  u"exact"_s, u"no-length-filter"_s, u"keep-numbers"_s,
-        u"vowels"_s, u"stop"_s, u"case"_s,  u"phrase-words"_s,     u"min-frequency"_s};
     for (const QString &name :
          {u"min"_s, u"max"_s, u"exact"_s, u"phrase-words"_s, u"min-frequency"_s})
         parser.addOption(valueOption(name, u"N"_s));
@@ -73,10 +70,17 @@ WordsRequest parseWords(const QStringList &arguments)
     parser.addOption(valueOption(u"seek"_s, u"FILE"_s));
     parser.addOption(valueOption(u"format"_s, u"FORMAT"_s));
     parser.addOption(valueOption(u"locale"_s, u"NAME"_s));
-    parse(parser, arguments);
+}
 
+// The run, the inputs (the positional arguments after the first `skip`) and the output that the
+// word options ask for; the format is the command's own, and the locale is read by readLocale().
+WordsRequest readWordOptions(const QCommandLineParser &parser, qsizetype skip = 0)
+{
+    const QStringList filterOptions{
+        u"min"_s,    u"max"_s,  u"exact"_s, u"no-length-filter"_s, u"keep-numbers"_s,
+        u"vowels"_s, u"stop"_s, u"case"_s,  u"phrase-words"_s,     u"min-frequency"_s};
     WordsRequest request;
-    request.inputs = inputs(parser);
+    request.inputs = inputs(parser, skip);
     request.output = output(parser);
     if (parser.isSet(u"seek"_s)) {
         const auto filter = std::ranges::find_if(
@@ -126,7 +130,29 @@ WordsRequest parseWords(const QStringList &arguments)
         if (options.minimumFrequency < 1)
             throw UsageError{u"--min-frequency: give 1 or more"_s};
     }
+    return request;
+}
 
+// The locale of the shares and of the order of words; read after the format, whose errors come
+// first.
+void readLocale(const QCommandLineParser &parser, WordsRequest &request)
+{
+    if (parser.isSet(u"locale"_s)) {
+        const QString name = parser.value(u"locale"_s);
+        request.locale = QLocale(name);
+        // An unknown name gives the C locale.
+        if (request.locale.language() == QLocale::C && name != u"C"_s && name != u"POSIX"_s)
+            throw UsageError{u"--locale: \""_s + name + u"\" is not a known locale"_s};
+    }
+}
+
+WordsRequest parseWords(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addWordOptions(parser);
+    parse(parser, arguments);
+
+    WordsRequest request = readWordOptions(parser);
     if (parser.isSet(u"format"_s)) {
         const QString format = parser.value(u"format"_s);
         if (format == u"txt"_s)
@@ -138,13 +164,66 @@ WordsRequest parseWords(const QStringList &arguments)
         else
             throw UsageError{u"--format: \""_s + format + u"\" is not txt, csv or tsv"_s};
     }
-    if (parser.isSet(u"locale"_s)) {
-        const QString name = parser.value(u"locale"_s);
-        request.locale = QLocale(name);
-        // An unknown name gives the C locale.
-        if (request.locale.language() == QLocale::C && name != u"C"_s && name != u"POSIX"_s)
-            throw UsageError{u"--locale: \""_s + name + u"\" is not a known locale"_s};
+    readLocale(parser, request);
+    return request;
+}
+
+KwicRequest parseKwic(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addWordOptions(parser);
+    parser.addOption(valueOption(u"width"_s, u"N"_s));
+    parser.addOption(valueOption(u"sort"_s, u"ORDER"_s));
+    parse(parser, arguments);
+    if (parser.positionalArguments().isEmpty())
+        throw UsageError{u"kwic takes a WORD"_s};
+
+    KwicRequest request;
+    request.word = parser.positionalArguments().front();
+    request.words = readWordOptions(parser, 1);
+    // The word's words are found as the run finds them: with --seek between the plain
+    // separators, or by Unicode's word boundaries.
+    WordCounting counting;
+    if (!request.words.seekFile)
+        counting = WordListRun::AllWords(request.words.options).counting();
+    counting.unicodeWords = request.words.options.unicodeWords;
+    const int words = SearchedWordsOf(request.word, counting).count;
+    if (words == 0)
+        throw UsageError{u"kwic: \""_s + request.word + u"\" holds no word"_s};
+    if (words > MaximumPhraseWords)
+        throw UsageError{u"kwic: a phrase holds at most %1 words"_s.arg(MaximumPhraseWords)};
+    if (parser.isSet(u"width"_s)) {
+        const qint64 width = number(parser, u"width"_s);
+        if (width < MinimumContextWidth || width > MaximumContextWidth)
+            throw UsageError{
+                u"--width: give %1 to %2"_s.arg(MinimumContextWidth).arg(MaximumContextWidth)};
+        request.width = int(width);
     }
+    if (parser.isSet(u"sort"_s)) {
+        static const std::pair<QString, ConcordanceSort> sorts[] = {
+            {u"position"_s, ConcordanceSort::TextOrder}, {u"L1"_s, ConcordanceSort::Left1},
+            {u"L2"_s, ConcordanceSort::Left2},           {u"L3"_s, ConcordanceSort::Left3},
+            {u"R1"_s, ConcordanceSort::Right1},          {u"R2"_s, ConcordanceSort::Right2},
+            {u"R3"_s, ConcordanceSort::Right3},
+        };
+        const QString sort = parser.value(u"sort"_s);
+        const auto found
+            = std::ranges::find_if(sorts, [&](const auto &s) { return s.first == sort; });
+        if (found == std::end(sorts))
+            throw UsageError{u"--sort: \""_s + sort
+                             + u"\" is not position, L1, L2, L3, R1, R2 or R3"_s};
+        request.sort = found->second;
+    }
+    if (parser.isSet(u"format"_s)) {
+        const QString format = parser.value(u"format"_s);
+        if (format == u"txt"_s)
+            request.format = ConcordanceFormat::Tabs;
+        else if (format == u"csv"_s)
+            request.format = ConcordanceFormat::Semicolon;
+        else
+            throw UsageError{u"--format: \""_s + format + u"\" is not txt or csv"_s};
+    }
+    readLocale(parser, request.words);
     return request;
 }
 
@@ -227,6 +306,8 @@ CliRequest ParseCliArguments(const QStringList &arguments)
         return HelpRequest{};
     if (command == u"words"_s)
         return parseWords(rest);
+    if (command == u"kwic"_s)
+        return parseKwic(rest);
     if (command == u"letters"_s)
         return parseLetters(rest);
     if (command == u"replace"_s)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/user_error.h"
+#include "core/concordance/concordance.h"
 #include "core/letters/character_classes.h"
 #include "core/wordlist/word_list_builder.h"
 
@@ -39,6 +40,16 @@ struct WordsRequest
     std::optional<QString> output;
 };
 
+// The concordance of a word or phrase as the window's "Save" writes it.
+struct KwicRequest
+{
+    QString word;
+    WordsRequest words; // the word options, the inputs and the output; its format is not used
+    int width = DefaultContextWidth;
+    ConcordanceSort sort = ConcordanceSort::TextOrder;
+    ConcordanceFormat format = ConcordanceFormat::Tabs;
+};
+
 struct LettersRequest
 {
     ClassSelection classes{};
@@ -54,8 +65,8 @@ struct ReplaceRequest
     std::optional<QString> output;
 };
 
-using CliRequest
-    = std::variant<HelpRequest, VersionRequest, WordsRequest, LettersRequest, ReplaceRequest>;
+using CliRequest = std::variant<HelpRequest, VersionRequest, WordsRequest, KwicRequest,
+                                LettersRequest, ReplaceRequest>;
 
 // A command line that asks for nothing the program does: the text says what is wrong.
 class UsageError : public UserError

@@ -37,6 +37,15 @@ Commands:
                             tsv as "Copy to Clip"
       --locale NAME         locale of the share's decimal separator and of the
                             order of words (default: the system's)
+  kwic WORD [OPTIONS] [FILE ...]
+                            every occurrence of WORD (a word or a phrase) with its
+                            line number and context, as the concordance's "Save"
+                            writes them; WORD is found as a words run with the same
+                            options counts it (the options of words apply)
+      --width N             characters of context on each side (20 to 200, default 50)
+      --sort ORDER          position (text order, default), or by the first, second or
+                            third word to the left (L1, L2, L3) or right (R1, R2, R3)
+      --format txt|csv      txt: fields joined by a tab (default); csv: by semicolons
   letters [OPTIONS] [FILE ...]  the letter frequency lines, as "Save List as" writes them
       --classes LIST        the classes to count, separated by commas: letters, digits,
                             at, spaces, comma, or a punctuation class by one of its

@@ -1,5 +1,5 @@
-// quenby-cli: the word list, the letter frequency lines and search and replace of the Quenby
-// window, for files and pipes.
+// quenby-cli: the word list, the concordance, the letter frequency lines and search and replace
+// of the Quenby window, for files and pipes.
 #include "cli/cli_commands.h"
 #include "cli/cli_output.h"
 #include "cli/input_text.h"
@@ -33,6 +33,8 @@ QByteArray result(const CliRequest &request, ProgressLine &progress)
 {
     if (const auto *words = std::get_if<WordsRequest>(&request))
         return WordsResult(*words, progress);
+    if (const auto *kwic = std::get_if<KwicRequest>(&request))
+        return KwicResult(*kwic, progress);
     if (const auto *letters = std::get_if<LettersRequest>(&request))
         return LettersResult(*letters, progress);
     return ReplaceResult(std::get<ReplaceRequest>(request), progress);
@@ -44,6 +46,8 @@ std::optional<QString> outputPath(const CliRequest &request)
         [](const auto &r) -> std::optional<QString> {
             if constexpr (requires { r.output; })
                 return r.output;
+            else if constexpr (requires { r.words.output; })
+                return r.words.output;
             else
                 return std::nullopt;
         },

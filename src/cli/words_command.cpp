@@ -27,8 +27,8 @@ QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
     return ResultsTxtBytes(grid);
 }
 
-// The run the request describes. The seek list is read before the text, as the window checks
-// it before anything else.
+} // namespace
+
 WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
 {
     if (!request.seekFile) {
@@ -45,6 +45,8 @@ WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
         throw InputError{path, WordListRun::EmptySeekListText()};
     return *run;
 }
+
+namespace {
 
 // Counts a text file as it is read, without holding it whole (FileWordCount::addFileInPieces).
 // False, with nothing counted, for an input that is not a file that can be opened, for a

@@ -93,8 +93,9 @@ void TestDarkTheme::initTestCase()
 void TestDarkTheme::textContrastsWithItsBackground_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *control : {"text area", "status panel", "Configure button", "table cell",
-                                "table title row", "letter list"})
+    for (const char *control :
+         {"text area", "status panel", "Configure button", "table cell", "table title row",
+          "letter list", "concordance line", "concordance word", "chart"})
         QTest::newRow(control) << QString::fromLatin1(control);
 }
 
@@ -129,6 +130,18 @@ void TestDarkTheme::textContrastsWithItsBackground()
         const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0) - 2,
                             header->height() - 2);
         picture = header->viewport()->grab(section).toImage();
+    } else if (control.startsWith(u"concordance"_s)) {
+        window.wordListPage()->showInContext(u"beta"_s);
+        auto *lines = Child<QTableView>(window.wordListPage(), "lines");
+        QVERIFY(lines && lines->model()->rowCount() == 2);
+        const int column = control == u"concordance word"_s ? 2 : 3;
+        const QRect cell = lines->visualRect(lines->model()->index(1, column));
+        picture = lines->viewport()->grab(cell.adjusted(1, 1, -1, -1)).toImage();
+    } else if (control == u"chart"_s) {
+        window.wordListPage()->showChart();
+        auto *chart = Child<QWidget>(window.wordListPage(), "chartPicture");
+        QVERIFY(chart);
+        picture = chart->grab(QRect(0, 0, chart->width(), 40)).toImage();
     } else {
         auto *letters = Child<QListWidget>(window.letterPage(), "ListBox2");
         QVERIFY(letters->count() > 0);

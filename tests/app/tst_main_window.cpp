@@ -163,7 +163,8 @@ void TestMainWindow::mainMenuEntriesInOrder()
     const QList<std::pair<QString, QStringList>> expected{
         {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
         {u"Word List"_s,
-         {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s}},
+         {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s,
+          QString(), u"Concordance…"_s, u"Chart…"_s}},
         {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
         {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
 
@@ -180,12 +181,23 @@ void TestMainWindow::mainMenuEntriesInOrder()
 
 void TestMainWindow::popupMenuEntriesInOrder()
 {
-    const QStringList expected{
-        u"Copy to Clipboard"_s,    u"Web thefreedictionary.com"_s, u"Web dictionary.com"_s,
-        u"Web Translate en->es"_s, u"Web Translate es->en"_s,      u"Web Translate en->pt"_s,
-        u"Web Translate pt->en"_s, u"Web Translate en->de"_s,      u"Web Translate de->en"_s,
-        u"Web Translate en->fr"_s, u"Web Translate fr->en"_s,      u"Web Translate en->it"_s,
-        u"Web Translate it->en"_s, u"Search and Replace"_s};
+    const QStringList expected{u"Copy to Clipboard"_s,
+                               u"Web thefreedictionary.com"_s,
+                               u"Web dictionary.com"_s,
+                               u"Web Translate en->es"_s,
+                               u"Web Translate es->en"_s,
+                               u"Web Translate en->pt"_s,
+                               u"Web Translate pt->en"_s,
+                               u"Web Translate en->de"_s,
+                               u"Web Translate de->en"_s,
+                               u"Web Translate en->fr"_s,
+                               u"Web Translate fr->en"_s,
+                               u"Web Translate en->it"_s,
+                               u"Web Translate it->en"_s,
+                               u"Search and Replace"_s,
+                               QString(),
+                               u"Chart"_s,
+                               u"Show in Context"_s};
     auto *popup = m_form->findChild<QMenu *>(u"PopupMenu1"_s);
     QVERIFY(popup);
     QStringList entries;
@@ -213,7 +225,17 @@ void TestMainWindow::controlsWithoutCaptionHaveAccessibleNames_data()
         {"phraseWords", u"Words per phrase"_s},
         {"minimumFrequency", u"Minimum frequency"_s},
         {"chooseStopList", u"Choose stop list"_s},
-        {"stopListFile", u"Stop list file"_s}};
+        {"stopListFile", u"Stop list file"_s},
+        {"concordanceWindow", u"Concordance"_s},
+        {"searchBox", u"Search for"_s},
+        {"contextWidth", u"Context width"_s},
+        {"sortBy", u"Sort by"_s},
+        {"strip", u"Where the occurrences fall"_s},
+        {"lines", u"Concordance lines"_s},
+        {"chartWindow", u"Chart"_s},
+        {"chartView", u"Chart view"_s},
+        {"numberOfWords", u"Number of words"_s},
+        {"chartPicture", u"Chart picture"_s}};
     for (const auto &[name, accessibleName] : names)
         QTest::newRow(name) << QString::fromLatin1(name) << accessibleName;
 }

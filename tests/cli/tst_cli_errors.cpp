@@ -79,6 +79,22 @@ void TestCliErrors::failuresExplainThemselves_data()
         << u"quenby-cli: --vowels does not apply to --seek"_s;
     QTest::newRow("unknown class") << QStringList{u"letters"_s, u"--classes"_s, u"letters,vowels"_s}
                                    << 1 << u"quenby-cli: --classes: \"vowels\" names no class"_s;
+    QTest::newRow("kwic without a word")
+        << QStringList{u"kwic"_s} << 1 << u"quenby-cli: kwic takes a WORD"_s;
+    QTest::newRow("kwic of no word") << QStringList{u"kwic"_s, u"2011"_s, u"text.txt"_s} << 1
+                                     << u"quenby-cli: kwic: \"2011\" holds no word"_s;
+    QTest::newRow("kwic of six words")
+        << QStringList{u"kwic"_s, u"a b c d e f"_s, u"text.txt"_s} << 1
+        << u"quenby-cli: kwic: a phrase holds at most 5 words"_s;
+    QTest::newRow("kwic width") << QStringList{u"kwic"_s, u"the"_s, u"--width"_s, u"10"_s} << 1
+                                << u"quenby-cli: --width: give 20 to 200"_s;
+    QTest::newRow("kwic sort") << QStringList{u"kwic"_s, u"the"_s, u"--sort"_s, u"L4"_s} << 1
+                               << u"quenby-cli: --sort: \"L4\" is not position, L1, L2, L3, R1, R2 "
+                                  "or R3"_s;
+    QTest::newRow("kwic format") << QStringList{u"kwic"_s, u"the"_s, u"--format"_s, u"tsv"_s} << 1
+                                 << u"quenby-cli: --format: \"tsv\" is not txt or csv"_s;
+    QTest::newRow("kwic missing file") << QStringList{u"kwic"_s, u"the"_s, u"missing.txt"_s} << 2
+                                       << u"quenby-cli: missing.txt: No such file or directory"_s;
     QTest::newRow("replace without replacement")
         << QStringList{u"replace"_s, u"the"_s} << 1
         << u"quenby-cli: replace takes WORD, REPLACEMENT and at most one FILE"_s;

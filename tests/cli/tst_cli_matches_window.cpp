@@ -2,6 +2,7 @@
 #include "cli_process.h"
 #include "core/seeklist/seek_file.h"
 #include "documents/document_packages.h"
+#include "gui/concordance/concordance_window.h"
 #include "gui/letters/letter_frequency_page.h"
 #include "gui/seeklist/seek_list_page.h"
 #include "gui/text/replace_dialog.h"
@@ -42,6 +43,8 @@ private slots:
     void wordChoicesMatch();
     void unicodeWordsMatch_data();
     void unicodeWordsMatch();
+    void concordanceMatches_data();
+    void concordanceMatches();
     void letterLinesMatch_data();
     void letterLinesMatch();
     void replacedTextMatches_data();
@@ -413,6 +416,98 @@ void TestCliMatchesWindow::unicodeWordsMatch()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, saved);
+}
+
+void TestCliMatchesWindow::concordanceMatches_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options"); // of quenby-cli besides the word and the sort
+    QTest::addColumn<int>("letterCase");      // the window's settings
+    QTest::addColumn<int>("phraseWords");
+    QTest::addColumn<bool>("ignoreNumbers");
+    QTest::addColumn<QString>("word");     // as typed
+    QTest::addColumn<int>("sort");         // the index of "Sort by"
+    QTest::addColumn<QString>("sortName"); // quenby-cli's name of it
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("row"); // the word of its row in the list
+
+    QTest::newRow("defaults, by the first word right")
+        << Mixed << QStringList() << 0 << 1 << true << u"the"_s << 4 << u"R1"_s << 50 << u"THE"_s;
+    QTest::newRow("every alphabet, 2-word phrases, by the first word left")
+        << Novel.repeated(3) << QStringList{u"--case"_s, u"unicode"_s, u"--phrase-words"_s, u"2"_s}
+        << 1 << 2 << true << u"OF  the"_s << 1 << u"L1"_s << 30 << u"of the"_s;
+    QTest::newRow("kept apart, text order, narrow")
+        << Novel << QStringList{u"--case"_s, u"exact"_s} << 2 << 1 << true << u"The"_s << 0
+        << u"position"_s << 20 << u"The"_s;
+    QTest::newRow("numbers kept, by the second word right")
+        << Mixed << QStringList{u"--keep-numbers"_s} << 0 << 1 << false << u"mp3"_s << 5 << u"R2"_s
+        << 40 << u"mp3"_s;
+    QTest::newRow("docx document, by the third word left")
+        << MixedDocx() << QStringList() << 0 << 1 << true << u"apple"_s << 3 << u"L3"_s << 50
+        << u"apple"_s;
+    // Large enough to be searched in stretches.
+    QTest::newRow("large text")
+        << Mixed.repeated(60000) << QStringList() << 0 << 1 << true << u"apple"_s << 0
+        << u"position"_s << 50
+        << u"apple"_s; // The window's boxes follow --unicode-words and --no-length-filter.
+    QTest::newRow("Unicode words, a Chinese word, by the first word right")
+        << Scripts.repeated(3) << QStringList{u"--unicode-words"_s, u"--no-length-filter"_s} << 0
+        << 1 << true << u"公园"_s << 4 << u"R1"_s << 30 << u"公园"_s;
+    QTest::newRow("Unicode words, typed as a phrase, by the second word left")
+        << Novel + Scripts << QStringList{u"--unicode-words"_s, u"--phrase-words"_s, u"2"_s} << 0
+        << 2 << true << u"It's a"_s << 2 << u"L2"_s << 40 << u"It's a"_s;
+}
+
+void TestCliMatchesWindow::concordanceMatches()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, letterCase);
+    QFETCH(int, phraseWords);
+    QFETCH(bool, ignoreNumbers);
+    QFETCH(QString, word);
+    QFETCH(int, sort);
+    QFETCH(QString, sortName);
+    QFETCH(int, width);
+    QFETCH(QString, row);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    AllWordsConfigurePage *page = m_window->allWordsPage();
+    Child<QComboBox>(page, "letterCase")->setCurrentIndex(letterCase);
+    Child<QSpinBox>(page, "phraseWords")->setValue(phraseWords);
+    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    Child<QCheckBox>(page, "unicodeWords")->setChecked(options.contains(u"--unicode-words"_s));
+    Child<QCheckBox>(page, "CheckBox1")->setChecked(!options.contains(u"--no-length-filter"_s));
+    click(m_window->listButton());
+    qint64 frequency = -1;
+    for (const QString &line : m_window->rows()) {
+        if (line.section(u'|', 0, 0) == row)
+            frequency = line.section(u'|', 1, 1).toLongLong();
+    }
+    QVERIFY(frequency > 0);
+
+    m_window->action("concordanceEntry")->trigger();
+    auto *concordance = Child<ConcordanceWindow>(m_window->wordListPage(), "concordanceWindow");
+    Child<QLineEdit>(concordance, "searchBox")->setText(word);
+    click(Child<QPushButton>(concordance, "showButton"));
+    Child<QComboBox>(concordance, "sortBy")->setCurrentIndex(sort);
+    Child<QSpinBox>(concordance, "contextWidth")->setValue(width);
+    QVERIFY(m_services->errorBoxes.isEmpty());
+    QVERIFY(m_services->messages.isEmpty());
+
+    auto *save = Child<QPushButton>(concordance, "saveButton");
+    const QByteArray csv = saveFromWindow(save, u"lines.csv"_s);
+    const QByteArray txt = saveFromWindow(save, u"lines.txt"_s);
+    QCOMPARE(csv.count("\r\n"), frequency);
+    const QStringList cli{
+        u"kwic"_s, word, input, u"--sort"_s, sortName, u"--width"_s, QString::number(width)};
+    for (const auto &[format, expected] : {std::pair{u"csv"_s, csv}, std::pair{u"txt"_s, txt}}) {
+        const CliRun run = RunCli(cli + options + QStringList{u"--format"_s, format});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
 }
 
 void TestCliMatchesWindow::letterLinesMatch_data()

@@ -40,6 +40,7 @@ private slots:
     void emptyFileNamedAsDocument_data();
     void emptyFileNamedAsDocument();
     void flatOdtReadsAsOdt();
+    void flatOdtDeclaringEntitiesIsDamaged();
 };
 
 void TestDocumentKind::kind_data()
@@ -149,6 +150,22 @@ void TestDocumentKind::flatOdtReadsAsOdt()
     QCOMPARE(DecodeOpenedBytes(FlatOdt(body)).text, text);
     QCOMPARE(DecodeOpenedBytes(FlatOdt(body), {}, u"a.txt").text,
              QString::fromUtf8(FlatOdt(body) + '\n'));
+}
+
+// A flat file is XML read whole: as a package's parts, it may not declare entities, whose
+// expansion would make a small file gigabytes of text.
+void TestDocumentKind::flatOdtDeclaringEntitiesIsDamaged()
+{
+    QByteArray bytes = FlatOdt("<text:p>&e;&e;&e;</text:p>");
+    bytes.insert(bytes.indexOf('\n') + 1,
+                 "<!DOCTYPE office:document [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>\n");
+    QCOMPARE(DetectDocumentKind(bytes, u"a.fodt"), DocumentKind::FlatOdt);
+    try {
+        DecodeOpenedBytes(bytes, {}, u"a.fodt");
+        QFAIL("read");
+    } catch (const DocumentError &error) {
+        QCOMPARE(error.reason(), u"the document is damaged"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDocumentKind)

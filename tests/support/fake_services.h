@@ -2,6 +2,7 @@
 
 #include "gui/kit/services.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,7 @@ public:
     QList<std::optional<QString>> fileAnswers; // in order; none left means the user cancels
     QList<FileDialogRequest> fileDialogs;
     std::optional<QString> clipboard;
+    std::optional<QImage> clipboardImage;
     int quitRequests = 0;
     int killRequests = 0;
 
@@ -44,6 +46,7 @@ public:
 
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString &text) override { clipboard = text; }
+    void setClipboardImage(const QImage &image) override { clipboardImage = image; }
 
     void quitApplication() override { ++quitRequests; }
 

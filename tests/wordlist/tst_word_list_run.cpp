@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
     void seekWordMissingEmptiesTableAndKeepsStatus();
     void progressShowsDuringTheRunOnly();
     void cancelAtWordKListsTheWordsBefore();
+    void phraseRunShowsProgressAndCancels();
     void exitDuringRunStopsIt_data();
     void exitDuringRunStopsIt();
     void secondRunCannotStartDuringARun();
@@ -337,6 +339,29 @@ void TestWordListRun::cancelAtWordKListsTheWordsBefore()
     progress.setStepObserver({});
     clickList();
     QCOMPARE(rows().first(), u"alpha|2|33.3333|1"_s);
+}
+
+// A run of phrases goes block by block as a run of words does: the bar moves, Cancel stops it,
+// and the phrases that begin before the stop are listed, whole.
+void TestWordListRun::phraseRunShowsProgressAndCancels()
+{
+    setText(u"alpha beta gamma delta alpha epsilon"_s);
+    Child<QSpinBox>(m_window->allWordsPage(), "phraseWords")->setValue(2);
+    RunProgress &progress = m_form->runProgress();
+    progress.setTimeSlice(std::chrono::milliseconds(0));
+    QList<qint64> steps;
+    progress.setStepObserver([&](qint64 bytes) {
+        steps.append(bytes);
+        QVERIFY(m_window->progressBar()->isVisible());
+        if (bytes == qsizetype(strlen("alpha beta gamma delta ")))
+            QTest::mouseClick(m_window->cancelButton(), Qt::LeftButton);
+    });
+    clickList();
+    QCOMPARE(steps.size(), 4);
+    QCOMPARE(rows(),
+             QStringList({u"gamma delta|1|25.0000|1"_s, u"delta alpha|1|25.0000|2"_s,
+                          u"beta gamma|1|25.0000|3"_s, u"alpha beta|1|25.0000|4"_s}));
+    QVERIFY(!m_window->cancelButton()->isVisible());
 }
 
 void TestWordListRun::exitDuringRunStopsIt_data()

@@ -234,6 +234,8 @@ QString FlatOdtText(QByteArrayView bytes, const OpenProgress &progress)
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::Invalid)
             break;
+        if (xml.tokenType() == QXmlStreamReader::DTD && DeclaresEntities(xml))
+            throw DamagedDocument();
         ended = ended || xml.tokenType() == QXmlStreamReader::EndDocument;
         reader(xml);
     }

@@ -152,17 +152,10 @@ QByteArray ZipArchive::read(QStringView name)
     return content;
 }
 
-namespace {
-
-// Whether a document type declaration declares entities, general or parameter, internal or
-// external. The parts of a package never need one, and their expansion is how a small part
-// grows into gigabytes; the declaration is reported whole before any reference to it is read.
 bool DeclaresEntities(const QXmlStreamReader &xml)
 {
     return !xml.entityDeclarations().isEmpty() || xml.text().contains(u"<!ENTITY");
 }
-
-} // namespace
 
 void ReadXmlEntry(ZipArchive &archive, QStringView name,
                   const std::function<void(const QXmlStreamReader &)> &onToken)

@@ -63,6 +63,12 @@ private:
 // when the reference leads outside the container, such as a web address.
 QString PackagePath(QStringView fromPart, QStringView href);
 
+// Whether the reader's document type declaration (its DTD token) declares entities, general or
+// parameter, internal or external. No document read here needs one, and their expansion is how a
+// small part grows into gigabytes; the declaration is reported whole before any reference to it
+// is read.
+bool DeclaresEntities(const QXmlStreamReader &xml);
+
 // Reads an entry as XML while it is decompressed: calls onToken with the reader on each token
 // in turn, from StartDocument to EndDocument. The reader must only be looked at, not moved on
 // (no readNext, readElementText or skipCurrentElement), and a run of text may come as several

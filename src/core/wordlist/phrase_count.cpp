@@ -7,34 +7,6 @@
 
 namespace {
 
-// Whether a separator breaks a phrase.
-bool BreaksPhrase(unsigned char c)
-{
-    return c == '.' || c == '!' || c == '?' || c == ';' || c == ':';
-}
-
-// Whether the separators between two words break a phrase: one of . ! ? ; : or a blank line,
-// and between Unicode words also a sentence end of IsWideSentenceEnd.
-bool GapBreaks(const unsigned char *p, const unsigned char *end, bool wideSentenceEnds)
-{
-    bool lineEndBlank = false; // a line break, and only blanks after it
-    for (; p < end; ++p) {
-        const unsigned char c = *p;
-        if (c == '\n' || c == '\r') {
-            if (lineEndBlank)
-                return true;
-            lineEndBlank = true;
-            if (c == '\r' && p + 1 < end && p[1] == '\n')
-                ++p; // CR LF is one line break
-        } else if (c != ' ' && c != '\t') {
-            if (BreaksPhrase(c) || (wideSentenceEnds && c >= 0x80 && IsWideSentenceEnd(p, end)))
-                return true;
-            lineEndBlank = false;
-        }
-    }
-    return false;
-}
-
 // Puts the words that the scan finds together into phrases and counts those that begin in the
 // part. As the word count does, the phrases that end in a block of the scan are hashed first and
 // their places in the tally's index fetched ahead, then counted when the block is done; a tally
@@ -45,30 +17,15 @@ public:
     PhraseSink(ByteWordTally &tally, int words, const unsigned char *partEnd,
                const unsigned char *readableEnd, bool wideSentenceEnds)
         : m_tally(tally)
-        , m_size(words)
+        , m_window(words, wideSentenceEnds)
         , m_partEnd(partEnd)
         , m_readableEnd(readableEnd)
-        , m_wideSentenceEnds(wideSentenceEnds)
     {
     }
 
     void word(const unsigned char *start, std::size_t length)
     {
-        bool joinedBySpace = false;
-        if (m_previousEnd) {
-            joinedBySpace = start - m_previousEnd == 1 && *m_previousEnd == ' ';
-            if (m_brokenAfter
-                || (!joinedBySpace && GapBreaks(m_previousEnd, start, m_wideSentenceEnds)))
-                m_count = 0;
-        }
-        if (m_count == m_size)
-            std::move(m_words.begin() + 1, m_words.begin() + m_size, m_words.begin());
-        else
-            ++m_count;
-        m_words[std::size_t(m_count - 1)] = {start, length, joinedBySpace};
-        m_previousEnd = start + length;
-        m_brokenAfter = start[length - 1] == '!';
-        if (m_count == m_size && m_words.front().start < m_partEnd)
+        if (m_window.add(start, length) && m_window.first().start < m_partEnd)
             phraseFound();
     }
 
@@ -82,15 +39,9 @@ public:
     }
 
     // Whether a phrase that begins in the part waits for words after its end.
-    bool waiting() const { return m_count > 0 && m_words.front().start < m_partEnd; }
+    bool waiting() const { return m_window.count() > 0 && m_window.first().start < m_partEnd; }
 
 private:
-    struct Word
-    {
-        const unsigned char *start;
-        std::size_t length;
-        bool joinedBySpace; // one space stands between it and the word before
-    };
     struct Phrase
     {
         const unsigned char *start; // in the text, or null for one joined in the batch
@@ -118,17 +69,17 @@ private:
     void phraseFound()
     {
         Batch &into = m_batch;
-        const Word &first = m_words.front();
-        const Word &last = m_words[std::size_t(m_size - 1)];
+        const int size = m_window.size();
+        const PhraseWindow::Word &first = m_window.first();
+        const PhraseWindow::Word &last = m_window.word(size - 1);
         Phrase phrase{first.start, 0, std::size_t(last.start + last.length - first.start), 0};
-        if (!std::all_of(m_words.begin() + 1, m_words.begin() + m_size,
-                         [](const Word &word) { return word.joinedBySpace; })) {
+        if (!m_window.joinedBySpaces()) {
             phrase.start = nullptr;
             phrase.offset = into.joined.size();
-            for (int i = 0; i < m_size; ++i) {
+            for (int i = 0; i < size; ++i) {
                 if (i > 0)
                     into.joined += ' ';
-                const Word &word = m_words[std::size_t(i)];
+                const PhraseWindow::Word &word = m_window.word(i);
                 into.joined.append(reinterpret_cast<const char *>(word.start), word.length);
             }
             phrase.length = into.joined.size() - phrase.offset;
@@ -157,14 +108,9 @@ private:
     }
 
     ByteWordTally &m_tally;
-    int m_size;
+    PhraseWindow m_window;
     const unsigned char *m_partEnd;
     const unsigned char *m_readableEnd;
-    bool m_wideSentenceEnds;
-    std::array<Word, MaximumPhraseWords> m_words{};
-    int m_count = 0; // of the words since the last break, at most m_size
-    const unsigned char *m_previousEnd = nullptr;
-    bool m_brokenAfter = false; // the previous word ends with "!"
     Batch m_batch;
 };
 

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -49,17 +50,22 @@ void MergeInto(ListedWord &into, ListedWord &&word)
 
 } // namespace
 
-void MergeInEveryAlphabet(std::vector<ListedWord> &words)
+void MergeInEveryAlphabet(std::vector<ListedWord> &words, std::vector<std::size_t> *rowOf)
 {
     QHash<QString, std::size_t> rows; // by the folded word
     std::vector<ListedWord> merged;
     std::vector<QString> folded;
+    std::vector<std::size_t> mergedRowOf; // of each word given, when asked for
     for (ListedWord &word : words) {
         QString key = FoldCase(word.word);
         if (const auto row = rows.constFind(key); row != rows.cend()) {
+            if (rowOf)
+                mergedRowOf.push_back(*row);
             MergeInto(merged[*row], std::move(word));
             continue;
         }
+        if (rowOf)
+            mergedRowOf.push_back(merged.size());
         rows.insert(key, merged.size());
         merged.push_back(std::move(word));
         folded.push_back(std::move(key));
@@ -77,20 +83,31 @@ void MergeInEveryAlphabet(std::vector<ListedWord> &words)
         else
             accented.insert(bare, qsizetype(row));
     }
-    std::vector<bool> joined(merged.size(), false);
+    // A row joined into another is that row, which is never joined itself: its folded form
+    // has accents.
+    std::vector<std::size_t> into(merged.size());
+    std::iota(into.begin(), into.end(), 0);
     for (std::size_t row = 0; row < merged.size() && !accented.isEmpty(); ++row) {
         if (!InGreekCapitals(merged[row].word) || WithoutGreekAccents(folded[row]) != folded[row])
             continue;
-        const qsizetype into = accented.value(folded[row], -1);
-        if (into < 0)
+        const qsizetype accentedRow = accented.value(folded[row], -1);
+        if (accentedRow < 0)
             continue;
-        MergeInto(merged[std::size_t(into)], std::move(merged[row]));
-        joined[row] = true;
+        MergeInto(merged[std::size_t(accentedRow)], std::move(merged[row]));
+        into[row] = std::size_t(accentedRow);
     }
     words.clear();
+    std::vector<std::size_t> finalRow(merged.size());
     for (std::size_t row = 0; row < merged.size(); ++row) {
-        if (!joined[row])
-            words.push_back(std::move(merged[row]));
+        if (into[row] != row)
+            continue;
+        finalRow[row] = words.size();
+        words.push_back(std::move(merged[row]));
+    }
+    if (rowOf) {
+        rowOf->clear();
+        for (const std::size_t row : mergedRowOf)
+            rowOf->push_back(finalRow[into[row]]);
     }
 }
 

@@ -21,8 +21,10 @@ struct ListedWord
 // them, with their frequencies summed and the spelling of their latest occurrence. Greek capitals
 // carry no accents: a word written in Greek capitals also joins the one row whose word is its own
 // once the accents of its Greek letters are removed ("ΣΟΦΙΑ" joins "σοφία"); where two rows differ
-// only in their accents ("πότε", "ποτέ"), it joins neither.
-void MergeInEveryAlphabet(std::vector<ListedWord> &words);
+// only in their accents ("πότε", "ποτέ"), it joins neither. Given rowOf, it also tells for each
+// word given which row it went into: rowOf[i] is the index of that row in the merged words.
+void MergeInEveryAlphabet(std::vector<ListedWord> &words,
+                          std::vector<std::size_t> *rowOf = nullptr);
 
 // The words (or phrases) of an "All words" run as they are listed: those that pass the word
 // filter (phrases pass without it), merged as the letter case says, without the stop words and

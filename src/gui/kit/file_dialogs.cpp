@@ -38,8 +38,7 @@ std::optional<QString> askFileName(Services &services, const FileKind &kind,
 QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode)
 {
     QStringList patterns{u"*."_s + kind.extension};
-    if (mode == FileDialogRequest::Mode::Open)
-        patterns += kind.alsoOpened;
+    patterns += mode == FileDialogRequest::Mode::Open ? kind.alsoOpened : kind.alsoSaved;
     return kind.name + u" ("_s + patterns.join(u' ') + u')';
 }
 
@@ -80,6 +79,24 @@ void SaveToChosenFile(Services &services, const FileKind &kind,
     {
         const BusyCursor busy;
         write(*path);
+    }
+    ShowFileSaved(services, *path);
+}
+
+void SaveToChosenFileUnlessStopped(Services &services, const FileKind &kind,
+                                   const std::function<bool(const QString &path)> &write)
+{
+    const std::optional<QString> path = AskSaveFileName(services, kind);
+    if (!path)
+        return;
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = write(*path);
+    }
+    if (!written) {
+        services.showPlainMessage(u"Save file was cancelled"_s);
+        return;
     }
     ShowFileSaved(services, *path);
 }

@@ -14,6 +14,7 @@ struct FileKind
     QString name;           // "Text file"
     QString extension;      // "txt", without the dot
     QStringList alsoOpened; // further patterns the open dialog lists: "*.docx"
+    QStringList alsoSaved;  // further patterns the save dialog lists: "*.svg"
 };
 
 // The kinds of file the commands open and save. "Open" also reads the documents whose text it
@@ -25,12 +26,19 @@ inline const FileKind TextFileKind{
     {QStringLiteral("*.docx"), QStringLiteral("*.odt"), QStringLiteral("*.fodt"),
      QStringLiteral("*.epub"), QStringLiteral("*.pdf"), QStringLiteral("*.html"),
      QStringLiteral("*.htm"), QStringLiteral("*.xhtml")},
+    {},
 };
-inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv"), {}};
-inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek"), {}};
+inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv"), {}, {}};
+inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek"), {}, {}};
+// The concordance's lines: CSV, or tab-separated text in a file named *.txt.
+inline const FileKind ConcordanceFileKind{
+    QStringLiteral("Excel csv or text"), QStringLiteral("csv"), {}, {QStringLiteral("*.txt")}};
+// A chart's picture: PNG, or SVG in a file named *.svg.
+inline const FileKind PictureFileKind{
+    QStringLiteral("PNG or SVG picture"), QStringLiteral("png"), {}, {QStringLiteral("*.svg")}};
 
-// The one filter entry of a dialog in Qt's form: "Text file (*.txt)" to save, with the further
-// patterns of alsoOpened to open.
+// The one filter entry of a dialog in Qt's form: "Text file (*.txt)", with the further patterns
+// of alsoOpened to open and of alsoSaved to save.
 QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode);
 
 // Asks for a file to open ("Open your file", starting in the executable's folder). On cancel it
@@ -53,6 +61,12 @@ void ShowFileSaved(Services &services, const QString &path);
 // then nothing is confirmed.
 void SaveToChosenFile(Services &services, const FileKind &kind,
                       const std::function<void(const QString &path)> &write);
+
+// The same for a write that may be stopped (a long one, run as a long run of progress): write
+// returns false when it was stopped before it wrote anything, and then the user is told "Save
+// file was cancelled" in place of the confirmation.
+void SaveToChosenFileUnlessStopped(Services &services, const FileKind &kind,
+                                   const std::function<bool(const QString &path)> &write);
 
 // A name typed without an extension gets the default one, unless a file of exactly that name
 // exists; the result is a full path.

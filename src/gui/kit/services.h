@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QImage;
+
 // The caption of plain messages and of the general error box.
 inline QString ApplicationTitle()
 {
@@ -50,6 +52,8 @@ public:
     // The clipboard's text; nothing when it holds no text.
     virtual std::optional<QString> clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
+    // Puts a picture on the clipboard (as PNG, among the forms the platform offers).
+    virtual void setClipboardImage(const QImage &image) = 0;
 
     // Asks the application to leave its event loop (File, "Exit").
     virtual void quitApplication() = 0;

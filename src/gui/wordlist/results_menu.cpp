@@ -32,6 +32,12 @@ ResultsMenu::ResultsMenu(Services &services, QTableView &view, const ResultsTabl
     m_replaceEntry = AddMenuEntry(m_menu, "MenuItem25", u"Search and Replace"_s);
     ConnectCommand(m_services, m_replaceEntry, &QAction::triggered, this,
                    &ResultsMenu::replacePickedWord);
+    m_menu->addSeparator();
+    QAction *chartEntry = AddMenuEntry(m_menu, "chartEntry", u"Chart"_s);
+    connect(chartEntry, &QAction::triggered, this, &ResultsMenu::chartRequested);
+    QAction *contextEntry = AddMenuEntry(m_menu, "showInContextEntry", u"Show in Context"_s);
+    connect(contextEntry, &QAction::triggered, this,
+            [this] { emit showInContextRequested(m_pickedWord); });
 
     OnGridMouseDown(m_view, [this](Qt::MouseButton button, QPoint point) {
         RunCommand(m_services, [&] { mouseDown(button, point); });

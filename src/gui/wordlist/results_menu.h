@@ -15,7 +15,8 @@ struct WordLookup;
 
 // The right-click menu of the results table: a right-click on a cell picks it, and on a cell of
 // the Word column opens the menu; its entries copy the picked cell, look the picked word up in
-// the web dictionaries and translations, and hand it to the Replace dialog.
+// the web dictionaries and translations, hand it to the Replace dialog, open the chart and show
+// the picked word in context.
 class ResultsMenu : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
 signals:
     // "Search and Replace" with the picked word.
     void replaceRequested(const QString &word);
+    // "Chart" and "Show in Context" (the picked word).
+    void chartRequested();
+    void showInContextRequested(const QString &word);
     // The entry is done: the keyboard focus goes back to the text area.
     void textFocusRequested();
 

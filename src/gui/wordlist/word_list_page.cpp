@@ -4,6 +4,8 @@
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
 #include "core/wordlist/word_list_run.h"
+#include "gui/chart/chart_window.h"
+#include "gui/concordance/concordance_window.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
@@ -14,12 +16,15 @@
 #include <QCollator>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +111,23 @@ WordListPage::WordListPage(Services &services, RunProgress &progress, Sources so
                  m_saveCsvButton, m_sortByWordButton, m_sortByFrequencyButton, m_sortByRankButton,
                  m_copyButton, m_sortByShareButton});
     connectHandlers();
+    createWindows();
+}
+
+void WordListPage::createWindows()
+{
+    m_concordance = new ConcordanceWindow(m_services, m_progress,
+                                          {.textBytes = m_sources.textBytes,
+                                           .run = [this] { return lookupRun(); },
+                                           .holdsText = m_sources.holdsText},
+                                          this);
+    connect(m_concordance, &ConcordanceWindow::occurrenceChosen, this,
+            &WordListPage::occurrenceChosen);
+    m_chart = new ChartWindow(m_services, m_progress,
+                              {.dispersionWords = [this] { return dispersionWords(); },
+                               .textBytes = m_sources.textBytes,
+                               .run = [this] { return lookupRun(); }},
+                              this);
 }
 
 void WordListPage::createResultsView()
@@ -116,7 +138,8 @@ void WordListPage::createResultsView()
     m_resultsView->setFont(ArialFont(13));
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_resultsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows picked together (Ctrl or Shift with a click) are the words of the chart's dispersion.
+    m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_resultsView->setAlternatingRowColors(true);
     m_resultsView->setWordWrap(false);
     m_resultsView->setCornerButtonEnabled(false);
@@ -168,6 +191,18 @@ void WordListPage::connectHandlers()
     m_menu = new ResultsMenu(m_services, *m_resultsView, *m_results, this);
     connect(m_menu, &ResultsMenu::replaceRequested, this, &WordListPage::replaceRequested);
     connect(m_menu, &ResultsMenu::textFocusRequested, this, &WordListPage::textFocusRequested);
+    ConnectCommand(m_services, m_menu, &ResultsMenu::showInContextRequested, this,
+                   &WordListPage::showInContext);
+    ConnectCommand(m_services, m_menu, &ResultsMenu::chartRequested, this,
+                   &WordListPage::showChart);
+    // A double click on a data row shows its word in context.
+    connect(m_resultsView, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        RunCommand(m_services, [&] {
+            const QString word = m_results->grid().cell(ResultsGrid::WordColumn, index.row() + 1);
+            if (!word.isEmpty())
+                showInContext(word);
+        });
+    });
 }
 
 bool WordListPage::seekListMode() const
@@ -201,8 +236,10 @@ void WordListPage::listWords()
         return; // a second run cannot start while one runs
     // The run works on this copy of the text: edits made meanwhile count from the next run.
     const QByteArray text = m_sources.textBytes();
-    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
+    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
         list(*run, text);
+        resultsChanged();
+    }
     emit listFinished();
 }
 
@@ -231,6 +268,7 @@ void WordListPage::list(const WordListRun &run, QByteArrayView text)
 
     const qint64 spaceWords = count.spaceSeparatedWords;
     bool listed = false;
+    m_lastRun = run;
     m_results->update(
         [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
     if (listed)
@@ -283,6 +321,7 @@ void WordListPage::copyResults()
 void WordListPage::clearResults()
 {
     m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
+    resultsChanged();
 }
 
 void WordListPage::saveResults(const FileKind &kind,
@@ -300,4 +339,80 @@ void WordListPage::saveTxt()
 void WordListPage::saveCsv()
 {
     saveResults(CsvFileKind, WriteGridCsv);
+}
+
+void WordListPage::resultsChanged()
+{
+    // The rows stand as the run wrote them, the most frequent first, until the next run or
+    // Clear; the sorts leave this copy as it is.
+    m_listedRows.clear();
+    const ResultsGrid &grid = m_results->grid();
+    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
+        const QString &word = grid.cell(ResultsGrid::WordColumn, row);
+        if (!word.isEmpty())
+            m_listedRows.push_back(
+                {word, grid.cell(ResultsGrid::FrequencyColumn, row).toLongLong()});
+    }
+    m_chart->setResults(m_listedRows);
+}
+
+WordListRun WordListPage::lookupRun() const
+{
+    if (m_lastRun)
+        return *m_lastRun;
+    if (seekListMode()) {
+        if (std::optional<WordListRun> run
+            = WordListRun::SeekList(m_sources.seekItems(), m_sources.unicodeWords()))
+            return *run;
+    }
+    return WordListRun::AllWords(m_sources.allWordsOptions());
+}
+
+QStringList WordListPage::dispersionWords() const
+{
+    constexpr qsizetype MostWords = 10;
+    QList<int> rows;
+    for (const QModelIndex &index : m_resultsView->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList words;
+    const ResultsGrid &grid = m_results->grid();
+    if (rows.size() >= 2) {
+        for (const int row : rows) {
+            const QString &word = grid.cell(ResultsGrid::WordColumn, row + 1);
+            if (!word.isEmpty() && !words.contains(word) && words.size() < MostWords)
+                words.append(word);
+        }
+    }
+    if (words.size() >= 2)
+        return words;
+    words.clear();
+    for (std::size_t i = 0; i < m_listedRows.size() && words.size() < MostWords; ++i)
+        words.append(m_listedRows[i].word);
+    return words;
+}
+
+void WordListPage::showConcordance()
+{
+    m_concordance->showForTyping();
+}
+
+void WordListPage::showInContext(const QString &word)
+{
+    if (word.isEmpty())
+        m_concordance->showForTyping();
+    else
+        m_concordance->showWord(word);
+}
+
+void WordListPage::showChart()
+{
+    m_chart->showChart();
+}
+
+void WordListPage::noteTextChanged()
+{
+    m_concordance->noteTextChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wordlist/word_list_builder.h"
+#include "core/wordlist/word_list_run.h"
 #include "gui/wordlist/results_right_click.h"
 
 #include <QByteArray>
@@ -10,7 +11,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+class ChartWindow;
+class ConcordanceWindow;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -18,13 +22,14 @@ class ResultsMenu;
 class ResultsTable;
 class RunProgress;
 class Services;
-class WordListRun;
 struct FileKind;
 
 // The Word List page: the "Options" group, "<< List! >>", the results table with its sort
 // buttons above and its save, copy and clear buttons below, and the table's right-click menu.
 // The page runs the word list itself, on what its sources give, and tells the window what the
-// window shows (the status, the Replace dialog, the settings pages) by signals.
+// window shows (the status, the Replace dialog, the settings pages, an occurrence in the text)
+// by signals. It owns the windows that look further into its results: the concordance and the
+// chart.
 class WordListPage : public QWidget
 {
     Q_OBJECT
@@ -40,6 +45,9 @@ public:
         std::function<QStringList()> seekItems;
         // What a word is, in both modes: by Unicode's word boundaries, or the classic word.
         std::function<bool()> unicodeWords;
+        // Whether the text area still holds the text of these bytes (the concordance's lines
+        // say when it does not).
+        std::function<bool(const QByteArray &bytes)> holdsText;
     };
 
     // A run shows its progress on progress, which holds "<< List! >>" during every run.
@@ -77,6 +85,16 @@ public:
     void saveTxt();
     void saveCsv();
 
+    // The concordance window: with its box to type in (Word List, "Concordance…"), or with the
+    // lines of a word ("Show in Context" of the right-click menu, a double click on a data row).
+    // Its lines follow the last run's counting, or before any run the settings' run.
+    void showConcordance();
+    void showInContext(const QString &word);
+    // The chart window (Word List, "Chart…", and "Chart" of the right-click menu).
+    void showChart();
+    // The text area's text may have changed.
+    void noteTextChanged();
+
 signals:
     // The status panel's text after a run.
     void statusChanged(const QString &text);
@@ -89,6 +107,9 @@ signals:
     void replaceRequested(const QString &word);
     // A right-click menu entry is done: the keyboard focus goes back to the text area.
     void textFocusRequested();
+    // The concordance asks to show an occurrence in the text area: from `from` up to `to`, in
+    // UTF-16 positions of the text.
+    void occurrenceChosen(qsizetype from, qsizetype to);
 
 private:
     void createResultsView();
@@ -104,6 +125,14 @@ private:
     void sortNumeric(int column);
     void saveResults(const FileKind &kind,
                      void (*write)(const ResultsGrid &grid, const QString &path));
+    void createWindows();
+    // The run whose counting the concordance and the dispersion follow.
+    WordListRun lookupRun() const;
+    // The words of the rows picked in the table when two or more are, else of the top rows: at
+    // most ten.
+    QStringList dispersionWords() const;
+    // The data rows as the last run or Clear left them, for the chart.
+    void resultsChanged();
 
     Services &m_services;
     RunProgress &m_progress;
@@ -125,4 +154,8 @@ private:
     QPushButton *m_copyButton;
     QPushButton *m_clearButton;
     ResultsMenu *m_menu = nullptr;
+    std::optional<WordListRun> m_lastRun;
+    std::vector<WordCount> m_listedRows; // as the last run or Clear left them
+    ConcordanceWindow *m_concordance = nullptr;
+    ChartWindow *m_chart = nullptr;
 };

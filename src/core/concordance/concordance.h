@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/concordance/occurrence_search.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCollator;
+
+// The orders a concordance's lines can take: the text's own, or by the first, second or third
+// word to the left of the occurrence or to its right.
+enum class ConcordanceSort { TextOrder, Left1, Left2, Left3, Right1, Right2, Right3 };
+
+// The narrowest and widest context a line shows, in characters, and the width it starts with.
+inline constexpr int MinimumContextWidth = 20;
+inline constexpr int MaximumContextWidth = 200;
+inline constexpr int DefaultContextWidth = 50;
+
+// The lines of a concordance: the occurrences of a word or phrase in a text, in text order, with
+// the text they stand in. A line is made from its occurrence when it is asked for, so that a
+// concordance of a million lines holds little more than its text and its occurrences.
+class Concordance
+{
+public:
+    Concordance() = default;
+    // The text's bytes (RunTextBytes) and the occurrences found in them as the counting finds
+    // words.
+    Concordance(QByteArray text, const WordCounting &counting, std::vector<Occurrence> occurrences);
+
+    const QByteArray &text() const { return m_text; }
+    const std::vector<Occurrence> &occurrences() const { return m_occurrences; }
+    std::size_t size() const { return m_occurrences.size(); }
+
+    // The parts of a line: up to `width` characters of the text before the occurrence and
+    // after it, and the occurrence itself, each with every line break and tab shown as one
+    // space.
+    QString left(const Occurrence &occurrence, int width) const;
+    QString word(const Occurrence &occurrence) const;
+    QString right(const Occurrence &occurrence, int width) const;
+
+    // The occurrences' indices in the order of the sort: by the neighbouring word in the order
+    // of the word list's sort by word (the collation, which ignores letter case), no word (at
+    // the text's start or end) first, ties in text order.
+    std::vector<quint32> order(ConcordanceSort sort, const QCollator &collation) const;
+
+    // Where an occurrence starts and ends in the text as the text area holds it, in UTF-16
+    // code units (RunTextWord of the bytes before it).
+    qsizetype textPosition(qsizetype byteOffset) const;
+
+private:
+    QByteArray m_text;
+    WordCounting m_counting;
+    std::vector<Occurrence> m_occurrences;
+    // The UTF-16 length of the text up to every PositionStride bytes, made at the first look.
+    mutable std::vector<qsizetype> m_positions;
+};
+
+// The file formats of a concordance's lines: each line holds the line number, the left context,
+// the word and the right context, and ends with CR LF; the text is UTF-8 without a BOM.
+enum class ConcordanceFormat {
+    Tabs,      // joined by one tab, as Copy gives them
+    Semicolon, // joined by semicolons as "Save CSV" joins the results; a field that holds a
+               // semicolon or a double quote is put in double quotes, its quotes doubled
+};
+
+// The lines in the order given, with contexts of `width` characters. After every few thousand
+// lines step(lines made so far) is called, when given; when it returns true the making stops
+// and nothing is given.
+std::optional<QByteArray> ConcordanceBytes(const Concordance &concordance,
+                                           const std::vector<quint32> &order, int width,
+                                           ConcordanceFormat format,
+                                           const std::function<bool(qint64 lines)> &step = {});

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/concordance/occurrence_search.h"
+#include "core/wordlist/results_grid.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// The three views of the chart window.
+enum class ChartView { TopWords, Zipf, Dispersion };
+
+// Where one word falls in the text.
+struct DispersionRow
+{
+    QString word;
+    std::vector<Occurrence> occurrences;
+};
+
+// What a chart shows: the results of the last run, most frequent first, as the run listed them
+// (a sort of the table leaves them so), and for the dispersion the occurrences of its words.
+struct ChartContent
+{
+    std::vector<WordCount> rows;
+    int topWords = 20; // the bars of "Top words"
+    std::vector<DispersionRow> dispersion;
+    qsizetype textBytes = 0; // of the text the dispersion was found in
+};
+
+// How tall the view wants to be at this width, in the font: one bar or strip a line, or a
+// plot of a pleasant shape.
+qreal ChartHeight(ChartView view, const ChartContent &content, qreal width, const QFont &font);
+
+// Draws the view into a sheet of the size, from (0, 0), in the font: on screen, into a PNG or an
+// SVG alike. Its colours are fixed (dark on a white sheet) whatever the desktop's theme.
+// - Top words: a bar for each of the top rows, labelled with its word and its frequency.
+// - Zipf plot: every row's frequency against its rank on logarithmic axes, with the least-squares
+//   line and its slope.
+// - Dispersion: a strip for each word, one mark where each occurrence starts.
+void DrawChart(QPainter &painter, const QSizeF &size, ChartView view, const ChartContent &content,
+               const QFont &font);

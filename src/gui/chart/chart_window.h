@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/wordlist/word_list_run.h"
+#include "gui/chart/chart_drawing.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class ChartCanvas;
+class QComboBox;
+class QPushButton;
+class QScrollArea;
+class QTabBar;
+class RunProgress;
+class Services;
+
+// The chart window ("Chart"): the results of the last run as a picture, in three views, "Top
+// words" (a bar for each of the most frequent rows; "Number of words": 10, 20 or 50), "Zipf
+// plot" (every row's frequency against its rank on logarithmic axes, with the slope of the
+// least-squares line) and "Dispersion" (where up to ten words fall in the text). "Save Picture"
+// writes the view as PNG, or as SVG in a file named *.svg; "Copy Picture" puts it on the
+// clipboard. The chart follows the results: a new run or Clear redraws it, a sort of the table
+// does not.
+class ChartWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the window reads from elsewhere for the dispersion.
+    struct Sources
+    {
+        // The words whose dispersion to show: the rows picked in the results, or the top ten.
+        std::function<QStringList()> dispersionWords;
+        // The text as RunTextBytes writes it, and the run whose counting finds the words.
+        std::function<QByteArray()> textBytes;
+        std::function<WordListRun()> run;
+    };
+
+    // Finding the dispersion's words is a long run of progress.
+    ChartWindow(Services &services, RunProgress &progress, Sources sources,
+                QWidget *parent = nullptr);
+    ~ChartWindow() override;
+
+    // The results of a new run or of Clear, most frequent first: the chart is drawn again.
+    void setResults(std::vector<WordCount> rows);
+
+    // Shows the window in front.
+    void showChart();
+
+    ChartView view() const;
+
+    // "Save Picture" and "Copy Picture".
+    void savePicture();
+    void copyPicture();
+
+    // The view as the window shows it, at the pixel ratio of its screen (Copy Picture), and as
+    // SVG.
+    QImage picture() const;
+    QByteArray svgPicture() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createControls();
+    void viewChanged();
+    // Finds where the dispersion's words fall, when the view shows them and they are not the
+    // ones it shows already (or the results or text have changed since).
+    void refreshDispersion(bool always);
+    QSizeF pictureSize() const;
+
+    Services &m_services;
+    RunProgress &m_progress;
+    Sources m_sources;
+    ChartContent m_content;
+    QStringList m_dispersionWords;    // the words m_content.dispersion shows
+    bool m_dispersionCurrent = false; // found since the last results
+    QTabBar *m_views;
+    QComboBox *m_numberOfWords;
+    QPushButton *m_saveButton;
+    QPushButton *m_copyButton;
+    QScrollArea *m_scroll;
+    ChartCanvas *m_canvas;
+};

@@ -1,0 +1,470 @@
+#include "gui/concordance/concordance_window.h"
+
+#include "core/concordance/concordance.h"
+#include "core/wordlist/phrase_count.h"
+#include "core/wordlist/results_export.h"
+#include "gui/concordance/concordance_lines.h"
+#include "gui/concordance/occurrence_strip.h"
+#include "gui/kit/command_guard.h"
+#include "gui/kit/file_dialogs.h"
+#include "gui/kit/run_progress.h"
+#include "gui/kit/services.h"
+#include "gui/kit/worker_run.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The word in bold; the left context cut at its start, so that the words next to the
+// occurrence stay in sight.
+class LineDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == ConcordanceLines::LeftColumn)
+            option->textElideMode = Qt::ElideLeft;
+        if (index.column() == ConcordanceLines::WordColumn)
+            option->font.setBold(true);
+    }
+};
+
+// Shows a window's own Cancel button for the lifetime of the scope.
+class ShownScope
+{
+public:
+    explicit ShownScope(QWidget *widget)
+        : m_widget(widget)
+    {
+        m_widget->show();
+    }
+    ~ShownScope() { m_widget->hide(); }
+    Q_DISABLE_COPY_MOVE(ShownScope)
+
+private:
+    QWidget *m_widget;
+};
+
+template<class Control>
+Control *Named(Control *control, const char *objectName, const QString &accessibleName)
+{
+    control->setObjectName(QString::fromLatin1(objectName));
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+} // namespace
+
+ConcordanceWindow::ConcordanceWindow(Services &services, RunProgress &progress, Sources sources,
+                                     QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_services(services)
+    , m_progress(progress)
+    , m_sources(std::move(sources))
+    , m_lines(new ConcordanceLines(this))
+{
+    setObjectName(u"concordanceWindow"_s);
+    setWindowTitle(u"Concordance"_s);
+    setAccessibleName(u"Concordance"_s);
+    createControls();
+    connectHandlers();
+    // The sort stays enabled (a disabled box would lose the keyboard focus to the next control
+    // at every step through its items): a sort asked for during a run is turned down.
+    m_progress.addStartControls({m_showButton, m_makeAgainButton, m_copyButton, m_saveButton});
+    resize(920, 560);
+}
+
+ConcordanceWindow::~ConcordanceWindow() = default;
+
+void ConcordanceWindow::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *searchRow = new QHBoxLayout;
+    auto *searchLabel = new QLabel(u"Search &for:"_s, this);
+    m_searchBox = Named(new QLineEdit(this), "searchBox", u"Search for"_s);
+    m_searchBox->setPlaceholderText(u"a word or a phrase"_s);
+    m_searchBox->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_searchBox);
+    m_showButton = Named(new QPushButton(u"Show"_s, this), "showButton", u"Show"_s);
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_searchBox, 1);
+    searchRow->addWidget(m_showButton);
+    layout->addLayout(searchRow);
+
+    auto *settingsRow = new QHBoxLayout;
+    auto *widthLabel = new QLabel(u"Context &width:"_s, this);
+    m_width = Named(new QSpinBox(this), "contextWidth", u"Context width"_s);
+    m_width->setRange(MinimumContextWidth, MaximumContextWidth);
+    m_width->setValue(DefaultContextWidth);
+    m_width->setSuffix(u" characters"_s);
+    widthLabel->setBuddy(m_width);
+    auto *sortLabel = new QLabel(u"S&ort by:"_s, this);
+    m_sort = Named(new QComboBox(this), "sortBy", u"Sort by"_s);
+    m_sort->addItems({u"Text order"_s, u"1st word left"_s, u"2nd word left"_s, u"3rd word left"_s,
+                      u"1st word right"_s, u"2nd word right"_s, u"3rd word right"_s});
+    sortLabel->setBuddy(m_sort);
+    m_copyButton = Named(new QPushButton(u"Copy"_s, this), "copyButton", u"Copy"_s);
+    m_saveButton = Named(new QPushButton(u"Save"_s, this), "saveButton", u"Save"_s);
+    settingsRow->addWidget(widthLabel);
+    settingsRow->addWidget(m_width);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(sortLabel);
+    settingsRow->addWidget(m_sort);
+    settingsRow->addStretch(1);
+    settingsRow->addWidget(m_copyButton);
+    settingsRow->addWidget(m_saveButton);
+    layout->addLayout(settingsRow);
+
+    auto *titleRow = new QHBoxLayout;
+    m_title = Named(new QLabel(this), "title", u"Occurrences"_s);
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setTextFormat(Qt::PlainText);
+    m_cancelButton = Named(new QPushButton(u"Cancel"_s, this), "cancelSearch", u"Cancel"_s);
+    m_cancelButton->hide();
+    titleRow->addWidget(m_title, 1);
+    titleRow->addWidget(m_cancelButton);
+    layout->addLayout(titleRow);
+
+    m_staleNote = Named(new QWidget(this), "staleNote", u"The text has changed"_s);
+    auto *staleRow = new QHBoxLayout(m_staleNote);
+    staleRow->setContentsMargins(0, 0, 0, 0);
+    auto *staleText = new QLabel(u"The text has changed since these lines were made: they show "
+                                 "the text as it was."_s,
+                                 m_staleNote);
+    staleText->setWordWrap(true);
+    m_makeAgainButton
+        = Named(new QPushButton(u"Make Again"_s, m_staleNote), "makeAgain", u"Make again"_s);
+    staleRow->addWidget(staleText, 1);
+    staleRow->addWidget(m_makeAgainButton);
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
+
+    m_strip = Named(new OccurrenceStrip(this), "strip", u"Where the occurrences fall"_s);
+    m_strip->setToolTip(u"Where the occurrences fall in the text, from its start to its end: "
+                        "click to go to the nearest one"_s);
+    layout->addWidget(m_strip);
+
+    m_table = Named(new QTableView(this), "lines", u"Concordance lines"_s);
+    m_table->setModel(m_lines);
+    m_table->setItemDelegate(new LineDelegate(m_table));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setWordWrap(false);
+    m_table->setShowGrid(false);
+    m_table->setCornerButtonEnabled(false);
+    QPalette palette = m_table->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF2, 0xF5, 0xF8));
+    palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
+    palette.setColor(QPalette::Highlight, QColor(0x1A, 0x3E, 0x7A));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    m_table->setPalette(palette);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(ConcordanceLines::LeftColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ConcordanceLines::RightColumn, QHeaderView::Stretch);
+    header->resizeSection(ConcordanceLines::LineColumn,
+                          m_table->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
+    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; color: black;"
+                          " padding: 2px 4px; border: none; border-right: 1px solid #A9BCAB;"
+                          " border-bottom: 1px solid #A9BCAB; }"_s);
+    layout->addWidget(m_table, 1);
+
+    showTitle();
+    setTabOrder(m_searchBox, m_showButton);
+    setTabOrder(m_showButton, m_width);
+    setTabOrder(m_width, m_sort);
+    setTabOrder(m_sort, m_copyButton);
+    setTabOrder(m_copyButton, m_saveButton);
+    setTabOrder(m_saveButton, m_makeAgainButton);
+    setTabOrder(m_makeAgainButton, m_strip);
+    setTabOrder(m_strip, m_table);
+}
+
+void ConcordanceWindow::connectHandlers()
+{
+    ConnectCommand(m_services, m_showButton, &QPushButton::clicked, this,
+                   &ConcordanceWindow::makeLines);
+    ConnectCommand(m_services, m_searchBox, &QLineEdit::returnPressed, this,
+                   &ConcordanceWindow::makeLines);
+    ConnectCommand(m_services, m_makeAgainButton, &QPushButton::clicked, this,
+                   &ConcordanceWindow::makeAgain);
+    ConnectCommand(m_services, m_copyButton, &QPushButton::clicked, this,
+                   &ConcordanceWindow::copyLines);
+    ConnectCommand(m_services, m_saveButton, &QPushButton::clicked, this,
+                   &ConcordanceWindow::saveLines);
+    ConnectCommand(m_services, m_sort, &QComboBox::currentIndexChanged, this,
+                   &ConcordanceWindow::sortLines);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_progress.requestCancel(); });
+    connect(m_width, &QSpinBox::valueChanged, m_lines, &ConcordanceLines::setWidth);
+    for (const auto signal : {&QTableView::clicked, &QTableView::activated}) {
+        connect(m_table, signal, this, [this](const QModelIndex &index) {
+            RunCommand(m_services, [&] { showOccurrence(index); });
+        });
+    }
+    connect(m_strip, &OccurrenceStrip::occurrencePicked, this, [this](qsizetype occurrence) {
+        RunCommand(m_services, [&] {
+            const int row = m_lines->rowOf(occurrence);
+            if (row < 0)
+                return;
+            const QModelIndex index = m_lines->index(row, ConcordanceLines::WordColumn);
+            m_table->setCurrentIndex(index);
+            m_table->scrollTo(index, QAbstractItemView::PositionAtCenter);
+            goToOccurrence(occurrence);
+        });
+    });
+}
+
+void ConcordanceWindow::showWord(const QString &word)
+{
+    // While another run goes on the window keeps what it shows: the lines and their word.
+    if (!m_progress.running())
+        m_searchBox->setText(word);
+    show();
+    raise();
+    activateWindow();
+    search(word);
+}
+
+void ConcordanceWindow::showForTyping()
+{
+    show();
+    raise();
+    activateWindow();
+    m_searchBox->setFocus();
+    m_searchBox->selectAll();
+}
+
+void ConcordanceWindow::makeLines()
+{
+    search(m_searchBox->text());
+}
+
+void ConcordanceWindow::makeAgain()
+{
+    search(m_searched);
+}
+
+void ConcordanceWindow::search(const QString &typed)
+{
+    if (m_progress.running())
+        return;
+    const WordListRun run = m_sources.run();
+    const SearchedWords words = SearchedWordsOf(typed, run.counting());
+    if (words.count == 0) {
+        m_services.showPlainMessage(u"Type a word or a phrase to look for"_s);
+        return;
+    }
+    if (words.count > MaximumPhraseWords) {
+        m_services.showPlainMessage(u"A phrase holds at most %1 words"_s.arg(MaximumPhraseWords));
+        return;
+    }
+    const QByteArray text = m_sources.textBytes();
+    const OccurrenceSearch search(run, {words.phrase}, words.count);
+    const auto sort = ConcordanceSort(m_sort->currentIndex());
+    const QCollator collation = WordCollation(QLocale());
+    std::optional<Concordance> made;
+    std::vector<quint32> order;
+    {
+        const RunProgressScope scope(m_progress, search.steps(text.size()));
+        const ShownScope cancel(m_cancelButton);
+        m_title->setText(u"Looking for \"%1\"…"_s.arg(words.phrase));
+        bool finished = false;
+        try {
+            finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
+                std::optional<std::vector<std::vector<Occurrence>>> found
+                    = search.find(text, [&](qint64 done) { return !report(done); });
+                if (!found)
+                    return;
+                made.emplace(text, run.counting(), std::move(found->front()));
+                order = made->order(sort, collation);
+                made->textPosition(0); // the table of positions, made here rather than at a click
+            });
+        } catch (...) {
+            showTitle();
+            throw;
+        }
+        if (!finished || !made) {
+            showTitle();
+            return;
+        }
+    }
+    m_searched = words.phrase;
+    m_shownSort = int(sort);
+    m_lines->setConcordance(std::move(*made), std::move(order));
+    const Concordance &concordance = m_lines->concordance();
+    m_strip->setOccurrences(&concordance.occurrences(), concordance.text().size());
+    if (concordance.size() > 0) {
+        const QString first = concordance.word(concordance.occurrences().front());
+        m_table->horizontalHeader()->resizeSection(
+            ConcordanceLines::WordColumn,
+            std::max(80, QFontMetrics(m_table->font()).horizontalAdvance(first) * 6 / 5 + 24));
+    }
+    m_staleNote->hide();
+    showTitle();
+    checkText();
+}
+
+void ConcordanceWindow::showTitle()
+{
+    if (m_searched.isEmpty()) {
+        m_title->setText(u"Type a word or a phrase and press Enter."_s);
+        return;
+    }
+    const qsizetype count = qsizetype(m_lines->concordance().size());
+    const QString occurrences
+        = count == 1 ? u"1 occurrence"_s : QLocale().toString(qint64(count)) + u" occurrences"_s;
+    m_title->setText(occurrences + u" of \""_s + m_searched + u'"');
+}
+
+void ConcordanceWindow::sortLines()
+{
+    // A choice made while the lines are being sorted is taken up once that sort is done.
+    if (m_sorting)
+        return;
+    if (m_progress.running()) {
+        const QSignalBlocker blocker(m_sort);
+        m_sort->setCurrentIndex(m_shownSort);
+        return;
+    }
+    if (m_searched.isEmpty()) {
+        m_shownSort = m_sort->currentIndex();
+        return;
+    }
+    m_sorting = true;
+    const QCollator collation = WordCollation(QLocale());
+    try {
+        while (m_sort->currentIndex() != m_shownSort) {
+            const int chosen = m_sort->currentIndex();
+            std::vector<quint32> order;
+            bool finished = false;
+            {
+                const RunProgressScope scope(m_progress, 1);
+                const ShownScope cancel(m_cancelButton);
+                finished = RunOnWorker(m_progress, [&](const WorkerReport &) {
+                    order = m_lines->concordance().order(ConcordanceSort(chosen), collation);
+                });
+            }
+            if (!finished) {
+                const QSignalBlocker blocker(m_sort);
+                m_sort->setCurrentIndex(m_shownSort);
+                break;
+            }
+            m_shownSort = chosen;
+            m_lines->setOrder(std::move(order));
+        }
+    } catch (...) {
+        m_sorting = false;
+        const QSignalBlocker blocker(m_sort);
+        m_sort->setCurrentIndex(m_shownSort);
+        throw;
+    }
+    m_sorting = false;
+}
+
+void ConcordanceWindow::showOccurrence(const QModelIndex &index)
+{
+    if (index.isValid())
+        goToOccurrence(m_lines->occurrenceAt(index.row()));
+}
+
+void ConcordanceWindow::goToOccurrence(qsizetype occurrence)
+{
+    m_strip->setCurrent(occurrence);
+    checkText();
+    // Lines of a text that has changed since have no place in the text as it is.
+    if (!m_staleNote->isHidden())
+        return;
+    const Concordance &concordance = m_lines->concordance();
+    const Occurrence &place = concordance.occurrences()[std::size_t(occurrence)];
+    emit occurrenceChosen(concordance.textPosition(place.start),
+                          concordance.textPosition(place.start + qsizetype(place.length)));
+}
+
+void ConcordanceWindow::noteTextChanged()
+{
+    if (m_searched.isEmpty() || m_textCheckPending)
+        return;
+    // The text area drops the bytes it keeps once it has handled the change.
+    m_textCheckPending = true;
+    QTimer::singleShot(0, this, [this] { checkText(); });
+}
+
+void ConcordanceWindow::checkText()
+{
+    m_textCheckPending = false;
+    // An open that was cancelled gives the text area its text back, with the same bytes.
+    if (!m_searched.isEmpty())
+        m_staleNote->setVisible(!m_sources.holdsText(m_lines->concordance().text()));
+}
+
+bool ConcordanceWindow::withLines(ConcordanceFormat format,
+                                  const std::function<void(QByteArray &&bytes)> &use)
+{
+    const RunProgressScope scope(m_progress, qint64(m_lines->rowCount()));
+    const ShownScope cancel(m_cancelButton);
+    return RunOnWorker(m_progress, [&](const WorkerReport &report) {
+        std::optional<QByteArray> bytes
+            = ConcordanceBytes(m_lines->concordance(), m_lines->order(), m_lines->width(), format,
+                               [&](qint64 lines) { return !report(lines); });
+        if (bytes)
+            use(std::move(*bytes));
+    });
+}
+
+void ConcordanceWindow::copyLines()
+{
+    if (m_progress.running())
+        return;
+    QString text;
+    if (withLines(ConcordanceFormat::Tabs,
+                  [&](QByteArray &&bytes) { text = QString::fromUtf8(bytes); }))
+        m_services.setClipboardText(text);
+}
+
+void ConcordanceWindow::saveLines()
+{
+    if (m_progress.running())
+        return;
+    SaveToChosenFileUnlessStopped(m_services, ConcordanceFileKind, [&](const QString &path) {
+        const bool tabs = QFileInfo(path).suffix().compare(u"txt"_s, Qt::CaseInsensitive) == 0;
+        // Written on the worker too: a file of a million lines takes a while to write. A Cancel
+        // that comes once the lines are made no longer stops the save.
+        bool written = false;
+        withLines(tabs ? ConcordanceFormat::Tabs : ConcordanceFormat::Semicolon,
+                  [&](QByteArray &&bytes) {
+                      SaveResultsFile(path, bytes);
+                      written = true;
+                  });
+        return written;
+    });
+}

@@ -9,7 +9,6 @@
 #include <QCollator>
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -85,14 +84,12 @@ std::string_view NeighbourWord(QByteArrayView text, qsizetype from, int k, bool 
 // The k-th Unicode word (from 1) before `from` or after it in the text, or an empty view. The
 // words are found in a stretch on that side of `from`, cut where Unicode words may be cut, that
 // grows until it holds k words or the text ends; past a few dozen kilobytes without a place to
-// cut, the stretch is cut between characters. The text ends at its first NUL.
+// cut, the stretch is cut between characters. The text holds no NUL.
 std::string_view NeighbourUnicodeWord(QByteArrayView text, qsizetype from, int k, bool before,
                                       UnicodeWordFinder &finder, std::vector<FoundWord> &words)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(text.data());
-    const void *nul = std::memchr(data + from, 0, std::size_t(text.size() - from));
-    const unsigned char *const textEnd
-        = nul ? static_cast<const unsigned char *>(nul) : data + text.size();
+    const unsigned char *const textEnd = data + text.size();
     const unsigned char *const at = data + from;
     constexpr qsizetype LongestStretch = 64 * 1024;
     for (qsizetype margin = 256;; margin *= 4) {
@@ -199,8 +196,12 @@ std::vector<quint32> Concordance::order(ConcordanceSort sort, const QCollator &c
     // Each distinct neighbour is keyed once; no neighbour is word 0 and sorts first.
     const ByteTable kind = ByteKinds(*m_counting.separators);
     std::optional<UnicodeWordFinder> finder;
-    if (m_counting.unicodeWords)
+    QByteArrayView wordText(m_text); // of Unicode words: up to the first NUL, where it ends
+    if (m_counting.unicodeWords) {
         finder.emplace(m_counting.numbersLeftOut);
+        if (const qsizetype nul = wordText.indexOf('\0'); nul >= 0)
+            wordText.truncate(nul);
+    }
     std::vector<FoundWord> found;
     std::unordered_map<std::string_view, quint32> ids{{std::string_view(), 0}};
     std::vector<quint32> idOf(m_occurrences.size());
@@ -209,7 +210,7 @@ std::vector<quint32> Concordance::order(ConcordanceSort sort, const QCollator &c
         const qsizetype from
             = before ? occurrence.start : occurrence.start + qsizetype(occurrence.length);
         const std::string_view word = finder
-            ? NeighbourUnicodeWord(m_text, from, k, before, *finder, found)
+            ? NeighbourUnicodeWord(wordText, from, k, before, *finder, found)
             : NeighbourWord(m_text, from, k, before, kind);
         idOf[i] = ids.try_emplace(word, quint32(ids.size())).first->second;
     }

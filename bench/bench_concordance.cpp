@@ -46,16 +46,18 @@ const QByteArray *BenchBytes(benchmark::State &state, const char *fileName)
     return &bytes;
 }
 
-// The occurrences of "the" found as a run with the letter case counts them, with the order of
-// the sort, as the window makes its lines (positions only; no line is made).
+// The occurrences of "the" found as a run with the letter case counts them (its classic words
+// or its Unicode words), with the order of the sort, as the window makes its lines (positions
+// only; no line is made).
 void BM_ConcordanceFind(benchmark::State &state, const char *fileName, LetterCase letterCase,
-                        ConcordanceSort sort)
+                        bool unicodeWords, ConcordanceSort sort)
 {
     const QByteArray *bytes = BenchBytes(state, fileName);
     if (!bytes)
         return;
     WordListOptions options;
     options.letterCase = letterCase;
+    options.unicodeWords = unicodeWords;
     const WordListRun run = WordListRun::AllWords(options);
     const OccurrenceSearch search(run, {u"the"_s}, 1);
     const QCollator collation = WordCollation(QLocale(QLocale::English));
@@ -209,14 +211,17 @@ int main(int argc, char **argv)
               std::pair{"exact", LetterCase::KeepApart}})
             benchmark::RegisterBenchmark(
                 ("BM_ConcordanceFind/" + std::string(caseName) + "/" + name).c_str(),
-                BM_ConcordanceFind, text, letterCase, ConcordanceSort::TextOrder)
+                BM_ConcordanceFind, text, letterCase, false, ConcordanceSort::TextOrder)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-        benchmark::RegisterBenchmark(("BM_ConcordanceFind/ascii_sorted_R1/" + name).c_str(),
-                                     BM_ConcordanceFind, text, LetterCase::MergeAsciiLetters,
-                                     ConcordanceSort::Right1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (const bool unicodeWords : {false, true}) {
+            const std::string words = unicodeWords ? "unicode_words" : "ascii";
+            benchmark::RegisterBenchmark(
+                ("BM_ConcordanceFind/" + words + "_sorted_R1/" + name).c_str(), BM_ConcordanceFind,
+                text, LetterCase::MergeAsciiLetters, unicodeWords, ConcordanceSort::Right1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
         benchmark::RegisterBenchmark(("BM_WindowConcordance/" + name).c_str(), BM_WindowConcordance,
                                      text)
             ->Unit(benchmark::kMillisecond)

@@ -92,7 +92,7 @@ std::string_view NeighbourUnicodeWord(QByteArrayView text, qsizetype from, int k
     const unsigned char *const textEnd = data + text.size();
     const unsigned char *const at = data + from;
     constexpr qsizetype LongestStretch = 64 * 1024;
-    for (qsizetype margin = 256;; margin *= 4) {
+    for (qsizetype margin = 64;; margin *= 4) {
         const bool longest = margin >= LongestStretch;
         const unsigned char *lo = at;
         const unsigned char *hi = at;

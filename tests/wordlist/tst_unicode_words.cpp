@@ -13,7 +13,8 @@ namespace {
 // Short texts of five languages, with what Unicode's word boundaries make of their words.
 const QString English = u"It's a well-known fact that don't and isn’t are one word each; "
                         u"\"world!\" keeps no '!'. Pi is 3.14, the year 2011, the code abc123, "
-                        u"e.g. this_one, a mother-in-law, x-2 and 1,000.5 or so."_s;
+                        u"e.g. this_one, a mother-in-law, x-2 and 1,000.5 or so; mail "
+                        u"info@example.org, not @home or tha@."_s;
 const QString German = u"Die Straßenbahn fährt um 8.30 Uhr ab. Über-Ich, Kindergärten und "
                        u"das Fußballspiel: „Na, so was!“ sagte Jürgen‐Peter."_s;
 const QString Chinese = u"今天早上天气很好，我们一起去公园散步。公园里有很多人在跑步、打太极拳，"

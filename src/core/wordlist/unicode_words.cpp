@@ -36,8 +36,10 @@ enum StretchByte : unsigned char {
     Blank,       // space, tab, line feed, carriage return
     Letter,      // A to Z, a to z
     Digit,       // 0 to 9
-    Punctuation, // the other printable ASCII characters but "_"
-    Other,       // "_", control characters and every byte from 0x80 up
+    Punctuation, // the other printable ASCII characters but "_" and "@"
+    // "_" and "@" (which ICU's word rules join to letters and digits: "this_one", "tha@"),
+    // control characters and every byte from 0x80 up
+    Other,
 };
 
 constexpr std::array<unsigned char, 256> StretchBytes = [] {
@@ -48,7 +50,7 @@ constexpr std::array<unsigned char, 256> StretchBytes = [] {
             kind = Letter;
         else if (c >= '0' && c <= '9')
             kind = Digit;
-        else if (c > ' ' && c < 0x7F && c != '_')
+        else if (c > ' ' && c < 0x7F && c != '_' && c != '@')
             kind = Punctuation;
         else if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             kind = Blank;
@@ -91,8 +93,9 @@ StretchMasks StretchMasksOf(const unsigned char *p)
         // Below 0x20 as signed bytes: control characters and every byte from 0x80 up.
         const __m128i others
             = _mm_andnot_si128(blanks,
-                               _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
-                                            _mm_or_si128(equal(bytes, 0x7F), equal(bytes, '_'))));
+                               _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                                         equal(bytes, 0x7F)),
+                                            _mm_or_si128(equal(bytes, '_'), equal(bytes, '@'))));
         masks.blanks |= mask(blanks) << i;
         masks.letters |= mask(letters) << i;
         masks.alphanumerics |= mask(_mm_or_si128(letters, digits)) << i;
@@ -255,10 +258,10 @@ std::span<const FoundWord> UnicodeWordFinder::next()
 }
 
 // Takes the stretches between blanks from m_p on: each stretch of ASCII letters and digits with
-// only ASCII punctuation other than "_" around it is one word (no word when it holds no letter and
-// numbers are left out); the others are gathered into a range for ICU, which ends before the next
-// such word or once it is large. Where 64 bytes follow, a window of them is classified at once
-// and its stretches taken from bit masks.
+// only ASCII punctuation other than "_" and "@" around it is one word (no word when it holds no
+// letter and numbers are left out); the others are gathered into a range for ICU, which ends before
+// the next such word or once it is large. Where 64 bytes follow, a window of them is classified at
+// once and its stretches taken from bit masks.
 void UnicodeWordFinder::findStretches()
 {
     enum class Kind { None, Word, Ranged };

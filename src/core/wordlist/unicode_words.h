@@ -39,9 +39,10 @@ bool IsWideSentenceEnd(const unsigned char *p, const unsigned char *end);
 // finder serves one thread. Ill-formed bytes are no letters: each stands for U+FFFD.
 //
 // Between ASCII blanks, a stretch of ASCII letters and digits with nothing but ASCII punctuation
-// other than "_" around it ("word", "(word),", "2011.") is one word under every rule of Unicode's
-// word boundaries, and the finder takes it as such without asking ICU; every other stretch
-// between blanks goes to ICU, several at once where they follow one another.
+// other than "_" and "@" around it ("word", "(word),", "2011.") is one word under every rule of
+// Unicode's word boundaries as ICU applies them (ICU joins "@" to letters, as in "tha@"), and the
+// finder takes it as such without asking ICU; every other stretch between blanks goes to ICU,
+// several at once where they follow one another.
 class UnicodeWordFinder
 {
 public:

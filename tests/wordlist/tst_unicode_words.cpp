@@ -73,6 +73,9 @@ private slots:
 void TestUnicodeWords::theWordsIcuGives_data()
 {
     QTest::addColumn<QString>("text");
+    // First of all: ICU cuts the first text with ideographs that it meets otherwise than the
+    // texts after it, unless its dictionary was loaded first.
+    QTest::newRow("the first ideographs") << u"‐ーー文אא ー東"_s;
     QTest::newRow("English") << English;
     QTest::newRow("German") << German;
     QTest::newRow("Chinese") << Chinese;
@@ -89,8 +92,11 @@ void TestUnicodeWords::theWordsIcuGives_data()
 void TestUnicodeWords::theWordsIcuGives()
 {
     QFETCH(QString, text);
-    for (const bool numbersLeftOut : {false, true})
-        QCOMPARE(ScannedWords(text, numbersLeftOut), IcuWords(text, numbersLeftOut));
+    for (const bool numbersLeftOut : {false, true}) {
+        // The scan first: the reference is ICU as the scan leaves it.
+        const QStringList scanned = ScannedWords(text, numbersLeftOut);
+        QCOMPARE(scanned, IcuWords(text, numbersLeftOut));
+    }
 }
 
 void TestUnicodeWords::wordRules_data()

@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -175,6 +176,24 @@ bool HoldsLetter(const unsigned char *start, const unsigned char *end)
     throw std::runtime_error(std::string("Unicode word boundaries: ") + u_errorName(status));
 }
 
+// ICU loads its dictionary of Chinese and Japanese words when a text first needs it, and cuts
+// that first text otherwise than the same text later ("ーー文" is one word the first time, "ーー"
+// and "文" after). Cutting a word of ideographs once, before any text, makes every text of the
+// process, and of every process, cut the same way.
+void LoadIdeographDictionary()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        static constexpr char16_t Ideographs[] = u"東京";
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator *breaks = ubrk_open(UBRK_WORD, "", Ideographs, 2, &status);
+        if (U_FAILURE(status))
+            return; // the finder's own iterator reports the failure
+        while (ubrk_next(breaks) != UBRK_DONE) { }
+        ubrk_close(breaks);
+    });
+}
+
 } // namespace
 
 const unsigned char *UnicodeWordCut(const unsigned char *at, const unsigned char *end)
@@ -222,6 +241,7 @@ void UnicodeWordFinder::Closer::operator()(UText *text) const
 UnicodeWordFinder::UnicodeWordFinder(bool numbersLeftOut)
     : m_numbersLeftOut(numbersLeftOut)
 {
+    LoadIdeographDictionary();
     // The root locale: the same words whatever the user's language.
     UErrorCode status = U_ZERO_ERROR;
     m_breaks.reset(ubrk_open(UBRK_WORD, "", nullptr, 0, &status));

@@ -30,6 +30,14 @@ bool ReferenceLooksLikeHtml(QByteArrayView bytes)
         text = QStringDecoder(*marked, QStringDecoder::Flag::Stateless)(head);
     else
         text = QString::fromLatin1(head.startsWith("\xEF\xBB\xBF") ? head.sliced(3) : head);
+    // The expression matches nothing in text that is not well-formed UTF-16: a lone surrogate,
+    // which the rule's start never holds, stands as U+FFFD.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
     static const QRegularExpression rule(
         uR"(^(?>[ \t\n\f\r]|<!--.*?-->|<\?[^>]*>)*(?:<!doctype[ \t\n\f\r]+html[ \t\n\f\r>]|<html[ \t\n\f\r>/]))"_qs,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);

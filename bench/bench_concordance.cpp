@@ -14,14 +14,12 @@
 #include "gui/concordance/concordance_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCollator>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -180,19 +178,8 @@ void BM_ChartSvg(benchmark::State &state)
     const QSizeF size(740, 560);
     const QFont font = QApplication::font();
     qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size.toSize());
-        generator.setViewBox(QRectF(QPointF(0, 0), size));
-        {
-            QPainter painter(&generator);
-            DrawChart(painter, size, ChartView::Zipf, content, font);
-        }
-        bytes = buffer.size();
-    }
+    for (auto _ : state)
+        bytes = ChartSvg(size, ChartView::Zipf, content, font, QString()).size();
     state.counters["svg_bytes"] = double(bytes);
 }
 

@@ -3,10 +3,12 @@
 #include "core/chart/zipf_fit.h"
 #include "gui/concordance/occurrence_strip.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -317,4 +319,21 @@ void DrawChart(QPainter &painter, const QSizeF &size, ChartView view, const Char
         break;
     }
     painter.restore();
+}
+
+QByteArray ChartSvg(const QSizeF &size, ChartView view, const ChartContent &content,
+                    const QFont &font, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setTitle(title);
+    {
+        QPainter painter(&generator);
+        DrawChart(painter, size, view, content, font);
+    }
+    return buffer.data();
 }

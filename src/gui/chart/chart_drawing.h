@@ -3,6 +3,7 @@
 #include "core/concordance/occurrence_search.h"
 #include "core/wordlist/results_grid.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QSizeF>
 #include <QString>
@@ -43,3 +44,7 @@ qreal ChartHeight(ChartView view, const ChartContent &content, qreal width, cons
 // - Dispersion: a strip for each word, one mark where each occurrence starts.
 void DrawChart(QPainter &painter, const QSizeF &size, ChartView view, const ChartContent &content,
                const QFont &font);
+
+// The chart drawn as DrawChart draws it, written as an SVG picture with the title.
+QByteArray ChartSvg(const QSizeF &size, ChartView view, const ChartContent &content,
+                    const QFont &font, const QString &title);

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -260,19 +259,8 @@ QImage ChartWindow::picture() const
 
 QByteArray ChartWindow::svgPicture() const
 {
-    const QSizeF size = pictureSize();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    generator.setTitle(u"Quenby chart: "_s + m_views->tabText(m_views->currentIndex()));
-    {
-        QPainter painter(&generator);
-        DrawChart(painter, size, view(), m_content, m_canvas->font());
-    }
-    return buffer.data();
+    return ChartSvg(pictureSize(), view(), m_content, m_canvas->font(),
+                    u"Quenby chart: "_s + m_views->tabText(m_views->currentIndex()));
 }
 
 void ChartWindow::savePicture()

@@ -5,6 +5,7 @@
 // rows.
 #include "bench_support.h"
 #include "event_gap_meter.h"
+#include "open_in_window.h"
 #include "support/window.h"
 
 #include "core/concordance/concordance.h"
@@ -85,8 +86,7 @@ void BM_WindowConcordance(benchmark::State &state, const char *fileName)
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.open();
+    OpenInWindow(window, path);
     window.wordListPage()->listWords();
     QCoreApplication::processEvents();
     auto *concordance = Child<ConcordanceWindow>(window.wordListPage(), "concordanceWindow");
@@ -119,8 +119,7 @@ void BM_WindowConcordanceSortAndSave(benchmark::State &state, const char *fileNa
     if (path.isEmpty())
         return;
     Window window;
-    window.services.fileAnswers.append(path);
-    window.form.open();
+    OpenInWindow(window, path);
     window.wordListPage()->listWords();
     window.wordListPage()->showInContext(u"the"_s);
     QCoreApplication::processEvents();

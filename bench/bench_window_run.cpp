@@ -5,6 +5,7 @@
 // each with the longest time the window went without handling events) and saving it again.
 #include "bench_support.h"
 #include "event_gap_meter.h"
+#include "open_in_window.h"
 #include "support/text_area_set.h"
 #include "support/window.h"
 
@@ -36,14 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// "Open" with the file chosen, until the window has handled what the open left pending.
-void OpenInWindow(Window &window, const QString &path)
-{
-    window.services.fileAnswers.append(path);
-    window.form.open();
-    QCoreApplication::processEvents();
-}
 
 // Fills the emptied text area once an iteration, timed until the events it leaves pending are
 // handled.

@@ -198,12 +198,7 @@ public:
             return;
         }
         m_joined.clear();
-        for (int i = 0; i < m_phraseWords; ++i) {
-            if (i > 0)
-                m_joined += ' ';
-            const PhraseWindow::Word &word = m_window.word(i);
-            m_joined.append(reinterpret_cast<const char *>(word.start), word.length);
-        }
+        m_window.appendPhrase(m_joined);
         match(reinterpret_cast<const unsigned char *>(m_joined.data()), m_joined.size(), first,
               span);
     }

@@ -105,6 +105,41 @@ void LoadIdeographDictionary()
     });
 }
 
+// Where the search for stretches goes on after a stretch: on, or it stops after the stretch or
+// before it.
+enum class Taken { On, StopAfter, StopBefore };
+
+// What findStretches() takes: each stretch that is one word goes into the batch, the others are
+// gathered into a range for ICU, which ends before the next word (whose words come after the
+// range's) or once it is large; the search stops there, or when the batch is full.
+struct Taking
+{
+    std::vector<FoundWord> &found;
+    const unsigned char *rangeFrom = nullptr; // null while the range holds nothing
+    const unsigned char *rangeTo = nullptr;
+    bool high = false; // the range holds a byte from 0x80 up
+
+    Taken take(const Stretch &stretch)
+    {
+        switch (stretch.kind) {
+        case Stretch::NoWord:
+            return Taken::On;
+        case Stretch::Ranged:
+            if (!rangeFrom)
+                rangeFrom = stretch.start;
+            rangeTo = stretch.end;
+            high = high || stretch.high;
+            return rangeTo - rangeFrom < PieceBytes ? Taken::On : Taken::StopAfter;
+        case Stretch::Word:
+            break;
+        }
+        if (rangeFrom)
+            return Taken::StopBefore;
+        found.push_back({stretch.word, stretch.length});
+        return found.size() < BatchWords ? Taken::On : Taken::StopAfter;
+    }
+};
+
 } // namespace
 
 const unsigned char *UnicodeWordCut(const unsigned char *at, const unsigned char *end)
@@ -188,11 +223,9 @@ std::span<const FoundWord> UnicodeWordFinder::next()
     return m_found;
 }
 
-// Takes the stretches between blanks from m_p on, as NextWindowStretch() finds them where a
-// window of WindowBytes follows and NextByteStretch() finds them elsewhere, until take() stops.
 void UnicodeWordFinder::findStretches()
 {
-    m_rangeFrom = m_rangeTo = nullptr;
+    Taking taking{m_found};
     const unsigned char *p = m_p;
     Stretch stretch;
     Taken taken = Taken::On;
@@ -202,7 +235,7 @@ void UnicodeWordFinder::findStretches()
             unsigned at = 0;
             while (taken == Taken::On
                    && NextWindowStretch(p, masks, at, m_numbersLeftOut, stretch)) {
-                taken = take(stretch);
+                taken = taking.take(stretch);
                 at = unsigned((taken == Taken::StopBefore ? stretch.start : stretch.end) - p);
             }
             p += at;
@@ -212,33 +245,14 @@ void UnicodeWordFinder::findStretches()
         }
         if (!NextByteStretch(p, m_end, m_numbersLeftOut, stretch))
             break;
-        taken = take(stretch);
+        taken = taking.take(stretch);
         if (taken == Taken::StopBefore)
             p = stretch.start;
     }
     m_p = p;
-}
-
-// A word goes into the batch, unless a range is gathered: the range's words come first. A stretch
-// for ICU joins the range, which ends once it is large.
-UnicodeWordFinder::Taken UnicodeWordFinder::take(const Stretch &stretch)
-{
-    switch (stretch.kind) {
-    case Stretch::NoWord:
-        return Taken::On;
-    case Stretch::Ranged:
-        if (!m_rangeFrom)
-            m_rangeFrom = stretch.start;
-        m_rangeTo = stretch.end;
-        m_nonAscii = m_nonAscii || stretch.high;
-        return m_rangeTo - m_rangeFrom < PieceBytes ? Taken::On : Taken::StopAfter;
-    case Stretch::Word:
-        break;
-    }
-    if (m_rangeFrom)
-        return Taken::StopBefore;
-    m_found.push_back({stretch.word, stretch.length});
-    return m_found.size() < BatchWords ? Taken::On : Taken::StopAfter;
+    m_rangeFrom = taking.rangeFrom;
+    m_rangeTo = taking.rangeTo;
+    m_nonAscii = m_nonAscii || taking.high;
 }
 
 // Hands ICU the next piece of the range: all of it, or up to the first place to cut it past

@@ -14,7 +14,6 @@
 #include <span>
 #include <vector>
 
-struct Stretch;
 struct UBreakIterator;
 struct UText;
 
@@ -69,15 +68,11 @@ private:
         void operator()(UText *text) const;
     };
 
-    // Where the search for stretches goes on after a stretch: on, or it stops after the stretch
-    // or before it.
-    enum class Taken { On, StopAfter, StopBefore };
-
-    // Takes the stretches between blanks from m_p on: each that is one word goes into the batch,
-    // the others are gathered into a range for ICU, which ends before the next word or once it is
-    // large. Where the range ends, or the batch is full, the search stops.
+    // Takes the stretches between blanks from m_p on (ascii_stretches.h), as NextWindowStretch()
+    // finds them where a window of WindowBytes follows and NextByteStretch() elsewhere: each that
+    // is one word goes into the batch, the others are gathered into the range for ICU. Stops
+    // where the range ends or the batch is full.
     void findStretches();
-    Taken take(const Stretch &stretch);
     void openPiece();
     void findInPiece();
     void addSegment(const unsigned char *start, const unsigned char *end);
@@ -90,8 +85,7 @@ private:
     // Where the search for stretches stands, and where the text ends.
     const unsigned char *m_p = nullptr;
     const unsigned char *m_end = nullptr;
-    // The rest of the range that ICU segments, piece by piece; while findStretches() gathers
-    // it, the range so far (null when it holds nothing yet).
+    // The rest of the range that ICU segments, piece by piece.
     const unsigned char *m_rangeFrom = nullptr;
     const unsigned char *m_rangeTo = nullptr;
     // The piece ICU segments: in a UTF-16 copy, with the byte of each unit from the piece's

@@ -14,6 +14,32 @@ QByteArrayView UpToNul(QByteArrayView text)
     return nul < 0 ? text : text.first(nul);
 }
 
+// The k-th classic word from `at` backwards (Before) or forwards: the classic words are the
+// longest runs of word bytes, which a walk either way finds as the forward scan does.
+template<bool Before>
+std::string_view ClassicNeighbour(QByteArrayView text, const WordScan &scan, qsizetype at, int k)
+{
+    const ByteTable &kind = scan.classes().kind;
+    constexpr qsizetype Step = Before ? -1 : 1;
+    const auto inText = [&] { return Before ? at > 0 : at < text.size(); };
+    // Whether the byte the next step crosses is a word byte.
+    const auto wordNext = [&] {
+        return (kind[static_cast<unsigned char>(text[Before ? at - 1 : at])] & WordByte) != 0;
+    };
+    qsizetype edge = at; // where the word found last begins on the side of `at`
+    for (int found = 0; found < k; ++found) {
+        while (inText() && !wordNext())
+            at += Step;
+        if (!inText())
+            return {};
+        edge = at;
+        while (inText() && wordNext())
+            at += Step;
+    }
+    const qsizetype start = std::min(at, edge);
+    return {text.data() + start, std::size_t(std::max(at, edge) - start)};
+}
+
 } // namespace
 
 NeighbourWords::NeighbourWords(QByteArrayView text, const WordScan &scan)
@@ -29,38 +55,13 @@ NeighbourWords::~NeighbourWords() = default;
 std::string_view NeighbourWords::wordBefore(qsizetype at, int k)
 {
     at = std::clamp<qsizetype>(at, 0, m_text.size());
-    return m_finder ? unicodeWord(at, k, true) : classicWord(at, k, true);
+    return m_finder ? unicodeWord(at, k, true) : ClassicNeighbour<true>(m_text, m_scan, at, k);
 }
 
 std::string_view NeighbourWords::wordAfter(qsizetype at, int k)
 {
     at = std::clamp<qsizetype>(at, 0, m_text.size());
-    return m_finder ? unicodeWord(at, k, false) : classicWord(at, k, false);
-}
-
-// The classic words are the longest runs of word bytes, which a walk backwards finds as the
-// forward scan does.
-std::string_view NeighbourWords::classicWord(qsizetype at, int k, bool before) const
-{
-    const ByteTable &kind = m_scan.classes().kind;
-    const qsizetype step = before ? -1 : 1;
-    const auto inText = [&] { return before ? at > 0 : at < m_text.size(); };
-    // Whether the byte the next step crosses is a word byte.
-    const auto wordNext = [&] {
-        return (kind[static_cast<unsigned char>(m_text[before ? at - 1 : at])] & WordByte) != 0;
-    };
-    qsizetype edge = at; // where the word found last begins its side
-    for (int found = 0; found < k; ++found) {
-        while (inText() && !wordNext())
-            at += step;
-        if (!inText())
-            return {};
-        edge = at;
-        while (inText() && wordNext())
-            at += step;
-    }
-    const qsizetype start = std::min(at, edge);
-    return {m_text.data() + start, std::size_t(std::max(at, edge) - start)};
+    return m_finder ? unicodeWord(at, k, false) : ClassicNeighbour<false>(m_text, m_scan, at, k);
 }
 
 // The stretch starts at 64 bytes and grows fourfold; past a few dozen kilobytes without a place

@@ -270,8 +270,6 @@ public:
     std::string_view wordAfter(qsizetype at, int k);
 
 private:
-    // Of the classic words: the k-th run of word bytes from `at` on that side.
-    std::string_view classicWord(qsizetype at, int k, bool before) const;
     // Of the Unicode words: the k-th word of a stretch on that side of `at`, cut where Unicode
     // words may be cut, that grows until it holds k words or the text ends.
     std::string_view unicodeWord(qsizetype at, int k, bool before);

@@ -120,8 +120,9 @@ struct Window
     QPushButton *saveCsvButton() const { return wordListControl("BitBtn1"); }
     QPushButton *copyResultsButton() const { return wordListControl("Button19"); }
     QPushButton *clearResultsButton() const { return wordListControl("Button6"); }
-    // The results table's right-click menu and its "Search and Replace".
+    // The results table's right-click menu, its "Copy to Clipboard" and "Search and Replace".
     QMenu *resultsMenu() const { return control<QMenu>("PopupMenu1"); }
+    QAction *copyCellEntry() const { return control<QAction>("MenuItem22"); }
     QAction *replaceEntry() const { return control<QAction>("MenuItem25"); }
 
     // The All Words Configure page.

@@ -200,7 +200,7 @@ void TestWordLookups::copyPutsExactlyTheWordOnClipboard()
     m_services->connected = connected;
     rightClick(row == 0 ? Place::Heading : Place::Cell, 0, row);
     table()->setFocus();
-    choose("MenuItem22");
+    QVERIFY(ChooseEntry(menu(), m_window->copyCellEntry()));
     QCOMPARE(m_services->clipboard, std::optional<QString>(expected));
     QCOMPARE(m_form->focusWidget(), m_window->textArea());
     QCOMPARE(m_services->connectivityQueries, 0);

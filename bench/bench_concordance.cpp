@@ -46,8 +46,8 @@ const QByteArray *BenchBytes(benchmark::State &state, const char *fileName)
 }
 
 // The occurrences of "the" found as a run with the letter case counts them (its classic words
-// or its Unicode words), with the order of the sort, as the window makes its lines (positions
-// only; no line is made).
+// or its Unicode words), with the order of the sort, as the window and quenby-cli make their
+// lines (MakeConcordance: positions only; no line is made).
 void BM_ConcordanceFind(benchmark::State &state, const char *fileName, LetterCase letterCase,
                         bool unicodeWords, ConcordanceSort sort)
 {
@@ -58,17 +58,15 @@ void BM_ConcordanceFind(benchmark::State &state, const char *fileName, LetterCas
     options.letterCase = letterCase;
     options.unicodeWords = unicodeWords;
     const WordListRun run = WordListRun::AllWords(options);
-    const OccurrenceSearch search(run, {u"the"_s}, 1);
+    const SearchedWords the = SearchedWordsOf(u"the"_s, run.counting());
     const QCollator collation = WordCollation(QLocale(QLocale::English));
     std::size_t occurrences = 0;
     StartPeakMemory(state);
     for (auto _ : state) {
-        std::vector<std::vector<Occurrence>> found
-            = *search.find(*bytes, [](qint64) { return false; });
-        const Concordance concordance(*bytes, run.counting(), std::move(found.front()));
-        const std::vector<quint32> order = concordance.order(sort, collation);
-        occurrences = concordance.size();
-        benchmark::DoNotOptimize(order.data());
+        const std::optional<OrderedConcordance> made
+            = MakeConcordance(run, *bytes, the, sort, collation, [](qint64) { return false; });
+        occurrences = made->concordance.size();
+        benchmark::DoNotOptimize(made->order.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes->size());
     ReportPeakMemory(state);

@@ -1,28 +1,43 @@
 #pragma once
 
+#include "cli/cli_option.h"
 #include "cli/cli_request.h"
 
 #include <QByteArray>
 
 class ProgressLine;
-class WordListRun;
 
-// Each command computes its result as the window would write it after the same run, reading
-// its inputs on the way (which throws InputError).
-
-// The run the request describes. The seek list (or the stop lists) are read before the text, as
-// the window checks them before anything else.
-WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress);
+// The commands of quenby-cli, each in a file of its own with its options: what the help says of
+// it, the parse of its arguments (after its name) into its request, which throws UsageError, and
+// its result, computed as the window would write it after the same run, reading the inputs on
+// the way (which throws InputError).
 
 // The results table of a word list run in the requested format.
+CommandHelp WordsHelp();
+WordsRequest ParseWords(const QStringList &arguments);
 QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress);
 
 // The concordance lines of the word or phrase in the requested order and format, as the
 // window's "Save" writes them.
+CommandHelp KwicHelp();
+KwicRequest ParseKwic(const QStringList &arguments);
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress);
 
 // The letter frequency lines, each ended by CR LF.
+CommandHelp LettersHelp();
+LettersRequest ParseLetters(const QStringList &arguments);
 QByteArray LettersResult(const LettersRequest &request, ProgressLine &progress);
 
 // The text after the replacement, as "Save Text as" writes it.
+CommandHelp ReplaceHelp();
+ReplaceRequest ParseReplace(const QStringList &arguments);
 QByteArray ReplaceResult(const ReplaceRequest &request, ProgressLine &progress);
+
+// The commands in the order of the help.
+struct CliCommand
+{
+    QString name;
+    CommandHelp (*help)();
+    CliRequest (*parse)(const QStringList &arguments);
+};
+const std::vector<CliCommand> &CliCommands();

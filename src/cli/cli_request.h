@@ -29,22 +29,27 @@ struct VersionRequest
 {
 };
 
-struct WordsRequest
+// What a word list run reads from the command line: the settings of an "All words" run, or the
+// seek list instead; the words and kwic commands share it.
+struct WordRunRequest
 {
     WordListOptions options;
     std::optional<QString> seekFile; // a seek-list run instead of an "All words" run
     QStringList stopFiles;           // "*.seek" files of the words left out
-    ResultsFormat format = ResultsFormat::Txt;
     QLocale locale;
     QStringList inputs;
     std::optional<QString> output;
 };
 
-// The concordance of a word or phrase as the window's "Save" writes it.
-struct KwicRequest
+struct WordsRequest : WordRunRequest
 {
-    QString word;
-    WordsRequest words; // the word options, the inputs and the output; its format is not used
+    ResultsFormat format = ResultsFormat::Txt;
+};
+
+// The concordance of a word or phrase as the window's "Save" writes it.
+struct KwicRequest : WordRunRequest
+{
+    SearchedWords words; // of the typed word, which can be looked for
     int width = DefaultContextWidth;
     ConcordanceSort sort = ConcordanceSort::TextOrder;
     ConcordanceFormat format = ConcordanceFormat::Tabs;
@@ -79,5 +84,5 @@ public:
 // stands for standard input.
 CliRequest ParseCliArguments(const QStringList &arguments);
 
-// The text of --help.
+// The text of --help, made from the commands' definitions.
 QString CliUsageText();

@@ -2,26 +2,125 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
+#include "cli/word_run_options.h"
 #include "core/text/run_text.h"
 
 #include <QCollator>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+using Option = CliOption<KwicRequest>;
+
+// The options of kwic's own, read after those of the run and the check of the typed word; the
+// locale comes after them.
+const std::vector<Option> &OwnOptions()
+{
+    static const std::vector<Option> options = [] {
+        std::vector<Option> own;
+        own.emplace_back(
+            OptionText{u"width"_s, u"N"_s,
+                       u"characters of context on each side (%1 to %2, default %3)"_s.arg(
+                           QString::number(MinimumContextWidth),
+                           QString::number(MaximumContextWidth),
+                           QString::number(DefaultContextWidth))},
+            [](KwicRequest &r, const GivenOptions &given) {
+                const qint64 width = given.number(u"width"_s);
+                if (width < MinimumContextWidth || width > MaximumContextWidth)
+                    throw UsageError{u"--width: give %1 to %2"_s.arg(MinimumContextWidth)
+                                         .arg(MaximumContextWidth)};
+                r.width = int(width);
+            });
+        own.emplace_back(
+            OptionText{u"sort"_s, u"ORDER"_s,
+                       u"position (text order, default), or by the first, second or\n"
+                       "third word to the left (L1, L2, L3) or right (R1, R2, R3)"_s},
+            [](KwicRequest &r, const GivenOptions &given) {
+                static const std::pair<QString, ConcordanceSort> sorts[] = {
+                    {u"position"_s, ConcordanceSort::TextOrder}, {u"L1"_s, ConcordanceSort::Left1},
+                    {u"L2"_s, ConcordanceSort::Left2},           {u"L3"_s, ConcordanceSort::Left3},
+                    {u"R1"_s, ConcordanceSort::Right1},          {u"R2"_s, ConcordanceSort::Right2},
+                    {u"R3"_s, ConcordanceSort::Right3},
+                };
+                const QString sort = given.value(u"sort"_s);
+                const auto found
+                    = std::ranges::find_if(sorts, [&](const auto &s) { return s.first == sort; });
+                if (found == std::end(sorts))
+                    throw UsageError{u"--sort: \""_s + sort
+                                     + u"\" is not position, L1, L2, L3, R1, R2 or R3"_s};
+                r.sort = found->second;
+            });
+        own.emplace_back(OptionText{u"format"_s, u"txt|csv"_s,
+                                    u"txt: fields joined by a tab (default); csv: by semicolons"_s},
+                         [](KwicRequest &r, const GivenOptions &given) {
+                             const QString format = given.value(u"format"_s);
+                             if (format == u"txt"_s)
+                                 r.format = ConcordanceFormat::Tabs;
+                             else if (format == u"csv"_s)
+                                 r.format = ConcordanceFormat::Semicolon;
+                             else
+                                 throw UsageError{u"--format: \""_s + format
+                                                  + u"\" is not txt or csv"_s};
+                         });
+        return own;
+    }();
+    return options;
+}
+
+// Every option kwic takes, as the parser knows them.
+std::vector<OptionText> AllOptionTexts()
+{
+    std::vector<OptionText> texts = OptionTexts(WordRunOptions());
+    for (const OptionText &text : OptionTexts(OwnOptions()))
+        texts.push_back(text);
+    texts.push_back(LocaleOption().text);
+    return texts;
+}
+
+} // namespace
+
+CommandHelp KwicHelp()
+{
+    // The options of words apply too: the help lists them there.
+    return {u"kwic WORD [OPTIONS] [FILE ...]"_s,
+            u"every occurrence of WORD (a word or a phrase) with its\n"
+            "line number and context, as the concordance's \"Save\"\n"
+            "writes them; WORD is found as a words run with the same\n"
+            "options counts it (the options of words apply)"_s,
+            OptionTexts(OwnOptions())};
+}
+
+KwicRequest ParseKwic(const QStringList &arguments)
+{
+    const GivenOptions given(AllOptionTexts(), arguments);
+    if (given.positional().isEmpty())
+        throw UsageError{u"kwic takes a WORD"_s};
+    KwicRequest request;
+    const QString typed = given.positional().front();
+    request.inputs = given.inputs(1);
+    request.output = given.output();
+    ReadOptions<WordRunRequest>(WordRunOptions(), given, request);
+    // The word's words are found as the run finds them.
+    request.words = SearchedWordsOf(typed, WordListRun::CountingOf(SettingsOf(request)));
+    if (const std::optional<QString> problem = SearchedWordsProblem(request.words))
+        throw UsageError{u"kwic: \""_s + typed + u"\": "_s + *problem};
+    ReadOptions(OwnOptions(), given, request);
+    if (given.isSet(LocaleOption().text.name))
+        LocaleOption().read(request, given);
+    return request;
+}
 
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress)
 {
-    const WordListRun run = RequestedRun(request.words, progress);
-    // The parser made sure that the word holds one to MaximumPhraseWords words.
-    const SearchedWords searched = SearchedWordsOf(request.word, run.counting());
-
-    QByteArray text = RunTextBytes(ReadJoinedText(request.words.inputs, progress));
-    const OccurrenceSearch search(run, {searched.phrase}, searched.count);
+    const WordListRun run = RequestedRun(request, progress);
+    QByteArray text = RunTextBytes(ReadJoinedText(request.inputs, progress));
     progress.show(u"searching"_s, text.size());
-    std::vector<std::vector<Occurrence>> found = *search.find(text, [](qint64) { return false; });
+    const std::optional<OrderedConcordance> made
+        = MakeConcordance(run, std::move(text), request.words, request.sort,
+                          WordCollation(request.locale), [](qint64) { return false; });
     progress.clear();
-
-    const Concordance concordance(std::move(text), run.counting(), std::move(found.front()));
-    return *ConcordanceBytes(concordance,
-                             concordance.order(request.sort, WordCollation(request.words.locale)),
-                             request.width, request.format);
+    return *ConcordanceBytes(made->concordance, made->order, request.width, request.format);
 }

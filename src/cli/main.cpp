@@ -46,8 +46,6 @@ std::optional<QString> outputPath(const CliRequest &request)
         [](const auto &r) -> std::optional<QString> {
             if constexpr (requires { r.output; })
                 return r.output;
-            else if constexpr (requires { r.words.output; })
-                return r.words.output;
             else
                 return std::nullopt;
         },

@@ -2,8 +2,8 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
+#include "cli/word_run_options.h"
 #include "core/documents/document_kind.h"
-#include "core/seeklist/seek_file.h"
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_export.h"
 
@@ -13,6 +13,32 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The options of words: those of the run, the format, and the locale.
+const std::vector<CliOption<WordsRequest>> &Options()
+{
+    static const std::vector<CliOption<WordsRequest>> options = [] {
+        std::vector<CliOption<WordsRequest>> all(WordRunOptions().begin(), WordRunOptions().end());
+        all.emplace_back(OptionText{u"format"_s, u"txt|csv|tsv"_s,
+                                    u"txt as \"Save TXT\" (default), csv as \"Save CSV\",\n"
+                                    "tsv as \"Copy to Clip\""_s},
+                         [](WordsRequest &r, const GivenOptions &given) {
+                             const QString format = given.value(u"format"_s);
+                             if (format == u"txt"_s)
+                                 r.format = ResultsFormat::Txt;
+                             else if (format == u"csv"_s)
+                                 r.format = ResultsFormat::Csv;
+                             else if (format == u"tsv"_s)
+                                 r.format = ResultsFormat::Tsv;
+                             else
+                                 throw UsageError{u"--format: \""_s + format
+                                                  + u"\" is not txt, csv or tsv"_s};
+                         });
+        all.emplace_back(LocaleOption());
+        return all;
+    }();
+    return options;
+}
 
 QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
 {
@@ -28,23 +54,6 @@ QByteArray formatted(const ResultsGrid &grid, ResultsFormat format)
 }
 
 } // namespace
-
-WordListRun RequestedRun(const WordsRequest &request, ProgressLine &progress)
-{
-    if (!request.seekFile) {
-        // The stop lists are read as seek lists; several leave out the words of all of them.
-        WordListOptions options = request.options;
-        for (const QString &path : request.stopFiles)
-            options.stopWords += SeekEntriesFromBytes(InputBytes(path, progress).bytes());
-        return WordListRun::AllWords(options);
-    }
-    const QString &path = *request.seekFile;
-    const std::optional<WordListRun> run = WordListRun::SeekList(
-        SeekEntriesFromBytes(InputBytes(path, progress).bytes()), request.options.unicodeWords);
-    if (!run)
-        throw InputError{path, WordListRun::EmptySeekListText()};
-    return *run;
-}
 
 namespace {
 
@@ -67,6 +76,22 @@ bool CountInPieces(FileWordCount &count, const QString &name, ProgressLine &prog
 }
 
 } // namespace
+
+CommandHelp WordsHelp()
+{
+    return {u"words [OPTIONS] [FILE ...]"_s, u"the word list, most frequent word first"_s,
+            OptionTexts(Options())};
+}
+
+WordsRequest ParseWords(const QStringList &arguments)
+{
+    const GivenOptions given(OptionTexts(Options()), arguments);
+    WordsRequest request;
+    request.inputs = given.inputs();
+    request.output = given.output();
+    ReadOptions(Options(), given, request);
+    return request;
+}
 
 QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
 {

@@ -1,9 +1,14 @@
 #include "cli_process.h"
+#include "core/concordance/concordance.h"
+#include "core/wordlist/phrase_count.h"
+#include "core/wordlist/word_list_builder.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -19,6 +24,8 @@ private slots:
     void initTestCase();
 
     void helpAndVersion();
+    void helpShowsTheDefaults_data();
+    void helpShowsTheDefaults();
     void failuresExplainThemselves_data();
     void failuresExplainThemselves();
     void failedRunKeepsTheOutputFile();
@@ -55,6 +62,42 @@ void TestCliErrors::helpAndVersion()
     QVERIFY(version.out.startsWith("quenby-cli 3.2.1\nLicense GPLv3+: GNU GPL version 3 or later"));
 }
 
+void TestCliErrors::helpShowsTheDefaults_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shown"); // what its help says, made from the program's constants
+
+    const WordListOptions defaults;
+    QTest::newRow("min") << u"--min N"_s << u"(default %1)"_s.arg(defaults.minimumLength);
+    QTest::newRow("max") << u"--max N"_s << u"(default %1)"_s.arg(defaults.maximumLength);
+    QTest::newRow("phrase-words") << u"--phrase-words N"_s
+                                  << u"(2 to %1) instead of words (default %2)"_s
+                                         .arg(MaximumPhraseWords)
+                                         .arg(defaults.phraseWords);
+    QTest::newRow("min-frequency")
+        << u"--min-frequency N"_s << u"(default %1)"_s.arg(defaults.minimumFrequency);
+    QTest::newRow("width") << u"--width N"_s
+                           << u"(%1 to %2, default %3)"_s.arg(MinimumContextWidth)
+                                  .arg(MaximumContextWidth)
+                                  .arg(DefaultContextWidth);
+}
+
+void TestCliErrors::helpShowsTheDefaults()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, shown);
+    // The option's help: its line and the lines indented under it, joined by spaces.
+    const QStringList lines = QString::fromUtf8(RunCli({u"--help"_s}).out).split(u'\n');
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.trimmed().startsWith(option + u' ');
+    });
+    QVERIFY2(at != lines.end(), qPrintable(option));
+    QString help = at->trimmed().mid(option.size()).trimmed();
+    for (auto next = at + 1; next != lines.end() && next->startsWith(QString(28, u' ')); ++next)
+        help += u' ' + next->trimmed();
+    QVERIFY2(help.contains(shown), qPrintable(help));
+}
+
 void TestCliErrors::failuresExplainThemselves_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -81,11 +124,12 @@ void TestCliErrors::failuresExplainThemselves_data()
                                    << 1 << u"quenby-cli: --classes: \"vowels\" names no class"_s;
     QTest::newRow("kwic without a word")
         << QStringList{u"kwic"_s} << 1 << u"quenby-cli: kwic takes a WORD"_s;
-    QTest::newRow("kwic of no word") << QStringList{u"kwic"_s, u"2011"_s, u"text.txt"_s} << 1
-                                     << u"quenby-cli: kwic: \"2011\" holds no word"_s;
+    QTest::newRow("kwic of no word")
+        << QStringList{u"kwic"_s, u"2011"_s, u"text.txt"_s} << 1
+        << u"quenby-cli: kwic: \"2011\": Type a word or a phrase to look for"_s;
     QTest::newRow("kwic of six words")
         << QStringList{u"kwic"_s, u"a b c d e f"_s, u"text.txt"_s} << 1
-        << u"quenby-cli: kwic: a phrase holds at most 5 words"_s;
+        << u"quenby-cli: kwic: \"a b c d e f\": A phrase holds at most 5 words"_s;
     QTest::newRow("kwic width") << QStringList{u"kwic"_s, u"the"_s, u"--width"_s, u"10"_s} << 1
                                 << u"quenby-cli: --width: give 20 to 200"_s;
     QTest::newRow("kwic sort") << QStringList{u"kwic"_s, u"the"_s, u"--sort"_s, u"L4"_s} << 1

@@ -3,6 +3,7 @@
 #include "core/wordlist/word_choices.h"
 #include "core/wordlist/word_list_builder.h"
 #include "core/wordlist/word_list_run.h"
+#include "core/wordlist/word_scan.h"
 #include "support/test_locale.h"
 
 #include <QCollator>
@@ -36,11 +37,9 @@ Concordance ConcordanceOf(const QString &text, const WordListOptions &options,
                           const QString &searched)
 {
     const WordListRun run = WordListRun::AllWords(options);
-    const SearchedWords words = SearchedWordsOf(searched, run.counting());
-    const OccurrenceSearch search(run, {words.phrase}, words.count);
-    QByteArray bytes = RunTextBytes(text);
-    std::vector<std::vector<Occurrence>> found = *search.find(bytes, [](qint64) { return false; });
-    return Concordance(std::move(bytes), run.counting(), std::move(found.front()));
+    return MakeConcordance(run, RunTextBytes(text), SearchedWordsOf(searched, run.counting()),
+                           ConcordanceSort::TextOrder, QCollator(), [](qint64) { return false; })
+        ->concordance;
 }
 
 // Each line as "line|left|word|right", in the order given.
@@ -83,6 +82,8 @@ private slots:
     void sorts();
     void unicodeSorts_data();
     void unicodeSorts();
+    void neighbourWords_data();
+    void neighbourWords();
     void files();
     void textPositions();
     void stops();
@@ -285,6 +286,55 @@ void TestConcordance::unicodeSorts()
     for (const quint32 index : concordance.order(sort, WordCollation(QLocale())))
         lines.append(QString::number(concordance.occurrences()[index].line));
     QCOMPARE(lines, words);
+}
+
+void TestConcordance::neighbourWords_data()
+{
+    QTest::addColumn<bool>("unicodeWords");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("k"); // from 1; below 0 the -k-th word before
+    QTest::addColumn<QByteArray>("word");
+
+    for (const bool unicode : {false, true}) {
+        const char *const mode = unicode ? "Unicode" : "classic";
+        const auto row = [&](const char *name) {
+            return &QTest::newRow(
+                qPrintable(u"%1: %2"_s.arg(QLatin1StringView(mode), QLatin1StringView(name))));
+        };
+        *row("first after") << unicode << QByteArray("x alpha, beta") << 1 << 1
+                            << QByteArray("alpha");
+        *row("second after, over the comma")
+            << unicode << QByteArray("x alpha, beta") << 1 << 2 << QByteArray("beta");
+        *row("none after the last") << unicode << QByteArray("x alpha") << 7 << 1 << QByteArray();
+        *row("third before, over a line")
+            << unicode << QByteArray("one two\nthree x") << 14 << -3 << QByteArray("one");
+        *row("none before the first")
+            << unicode << QByteArray("x alpha") << 0 << -1 << QByteArray();
+        // The text ends at its first NUL, as every count ends it.
+        *row("NUL ends the text") << unicode << QByteArray("x \0alpha", 8) << 1 << 1
+                                  << QByteArray();
+    }
+    QTest::newRow("classic: It's is It and s")
+        << false << QByteArray("It's x") << 5 << -1 << QByteArray("s");
+    QTest::newRow("Unicode: It's is one word")
+        << true << QByteArray("It's x") << 5 << -1 << QByteArray("It's");
+}
+
+void TestConcordance::neighbourWords()
+{
+    QFETCH(bool, unicodeWords);
+    QFETCH(QByteArray, text);
+    QFETCH(int, at);
+    QFETCH(int, k);
+    QFETCH(QByteArray, word);
+    WordCounting counting;
+    counting.unicodeWords = unicodeWords;
+    const WordScan scan(counting);
+    NeighbourWords neighbours(text, scan);
+    const std::string_view found
+        = k < 0 ? neighbours.wordBefore(at, -k) : neighbours.wordAfter(at, k);
+    QCOMPARE(QByteArray(found.data(), qsizetype(found.size())), word);
 }
 
 void TestConcordance::files()

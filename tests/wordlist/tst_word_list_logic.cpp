@@ -17,6 +17,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(WordListOptions)
+Q_DECLARE_METATYPE(RunSettings)
 
 namespace {
 
@@ -89,6 +90,21 @@ void ListWords(ResultsGrid &grid, const QString &text, const WordListOptions &op
     run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
 }
 
+// How a counting finds and matches words, in a few words.
+QString Described(const WordCounting &counting)
+{
+    QStringList parts;
+    parts << (counting.unicodeWords                                  ? u"Unicode"_s
+                  : counting.separators == &WordSeparatorsWithDigits ? u"digits separate"_s
+                                                                     : u"classic"_s);
+    if (counting.numbersLeftOut)
+        parts << u"numbers left out"_s;
+    if (counting.matching == ByteWordTally::Matching::Exact)
+        parts << u"exact"_s;
+    parts << u"%1 words"_s.arg(counting.phraseWords);
+    return parts.join(u", "_s);
+}
+
 ResultsGrid GridOf(const QStringList &rows)
 {
     ResultsGrid grid;
@@ -116,6 +132,8 @@ private slots:
     void listAllWords();
     void listSeekWords_data();
     void listSeekWords();
+    void chosenRun_data();
+    void chosenRun();
     void fillKeepsOrSetsRowCount();
     void blocksEndAfterASeparator_data();
     void blocksEndAfterASeparator();
@@ -247,6 +265,49 @@ void TestWordListLogic::listSeekWords()
     ResultsGrid grid;
     ListWords(grid, text, {}, seekItems);
     QCOMPARE(AllRows(grid), GridAfterRun(rows));
+}
+
+void TestWordListLogic::chosenRun_data()
+{
+    QTest::addColumn<RunSettings>("settings");
+    QTest::addColumn<bool>("seekRun"); // nothing when a seek list without items
+    QTest::addColumn<QString>("counting");
+
+    QTest::newRow("all words") << RunSettings{} << false << u"digits separate, 1 words"_s;
+    WordListOptions options;
+    options.ignoreNumbers = false;
+    options.letterCase = LetterCase::KeepApart;
+    options.phraseWords = 3;
+    QTest::newRow("all words, numbers kept, exact, phrases")
+        << RunSettings{false, options, {u"ignored"_s}} << false << u"classic, exact, 3 words"_s;
+    WordListOptions unicode;
+    unicode.unicodeWords = true;
+    QTest::newRow("all words, Unicode")
+        << RunSettings{false, unicode, {}} << false << u"Unicode, numbers left out, 1 words"_s;
+    // A seek list counts every word, numbers too, whatever the filter says.
+    options.unicodeWords = false;
+    QTest::newRow("seek list") << RunSettings{true, options, {u"the"_s}} << true
+                               << u"classic, 1 words"_s;
+    QTest::newRow("seek list, Unicode")
+        << RunSettings{true, unicode, {u"the"_s}} << true << u"Unicode, 1 words"_s;
+    QTest::newRow("empty seek list")
+        << RunSettings{true, unicode, {}} << true << u"Unicode, 1 words"_s;
+}
+
+void TestWordListLogic::chosenRun()
+{
+    QFETCH(RunSettings, settings);
+    QFETCH(bool, seekRun);
+    QFETCH(QString, counting);
+    QCOMPARE(Described(WordListRun::CountingOf(settings)), counting);
+    const std::optional<WordListRun> run = WordListRun::Chosen(settings);
+    QCOMPARE(run.has_value(), !(settings.seekList && settings.seekItems.isEmpty()));
+    if (!run)
+        return;
+    QCOMPARE(Described(run->counting()), counting);
+    QCOMPARE(run->seekItems() != nullptr, seekRun);
+    if (seekRun)
+        QCOMPARE(*run->seekItems(), settings.seekItems);
 }
 
 void TestWordListLogic::fillKeepsOrSetsRowCount()

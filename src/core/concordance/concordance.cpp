@@ -3,8 +3,7 @@
 #include "core/common/parallel_parts.h"
 #include "core/text/run_text.h"
 #include "core/wordlist/collation_keys.h"
-#include "core/wordlist/unicode_words.h"
-#include "core/wordlist/word_byte_kinds.h"
+#include "core/wordlist/word_scan.h"
 
 #include <QCollator>
 
@@ -45,91 +44,6 @@ QString Shown(QByteArrayView bytes)
             c = u' ';
     }
     return text;
-}
-
-// The k-th word (from 1) before `from` or after it in the text, or an empty view.
-std::string_view NeighbourWord(QByteArrayView text, qsizetype from, int k, bool before,
-                               const ByteTable &kind)
-{
-    const auto isWord = [&](qsizetype at) {
-        return (kind[static_cast<unsigned char>(text[at])] & WordByte) != 0;
-    };
-    qsizetype at = from;
-    qsizetype start = 0;
-    qsizetype end = 0;
-    for (int found = 0; found < k; ++found) {
-        if (before) {
-            while (at > 0 && !isWord(at - 1))
-                --at;
-            if (at == 0)
-                return {};
-            end = at;
-            while (at > 0 && isWord(at - 1))
-                --at;
-            start = at;
-        } else {
-            while (at < text.size() && !isWord(at))
-                ++at;
-            if (at == text.size())
-                return {};
-            start = at;
-            while (at < text.size() && isWord(at))
-                ++at;
-            end = at;
-        }
-    }
-    return {text.data() + start, std::size_t(end - start)};
-}
-
-// The k-th Unicode word (from 1) before `from` or after it in the text, or an empty view. The
-// words are found in a stretch on that side of `from`, cut where Unicode words may be cut, that
-// grows until it holds k words or the text ends; past a few dozen kilobytes without a place to
-// cut, the stretch is cut between characters. The text holds no NUL.
-std::string_view NeighbourUnicodeWord(QByteArrayView text, qsizetype from, int k, bool before,
-                                      UnicodeWordFinder &finder, std::vector<FoundWord> &words)
-{
-    const auto *data = reinterpret_cast<const unsigned char *>(text.data());
-    const unsigned char *const textEnd = data + text.size();
-    const unsigned char *const at = data + from;
-    constexpr qsizetype LongestStretch = 64 * 1024;
-    for (qsizetype margin = 64;; margin *= 4) {
-        const bool longest = margin >= LongestStretch;
-        const unsigned char *lo = at;
-        const unsigned char *hi = at;
-        bool whole = false; // the stretch reaches the text's start or end
-        if (before) {
-            whole = from <= margin;
-            lo = whole ? data : UnicodeWordCut(at - margin, at);
-            if (lo == at && !whole) {
-                if (!longest)
-                    continue;
-                for (lo = at - margin; ContinuationByte(char(*lo)); ++lo) { }
-            }
-        } else {
-            whole = textEnd - at <= margin;
-            const unsigned char *const bound = std::min(textEnd, at + 2 * margin);
-            hi = whole ? textEnd : UnicodeWordCut(at + margin, bound);
-            whole = hi == textEnd;
-            while (hi == bound && !whole && ContinuationByte(char(*hi)))
-                --hi; // no place to cut: between two characters
-        }
-        finder.start(lo, hi);
-        words.clear();
-        for (std::span<const FoundWord> found = finder.next(); !found.empty();
-             found = finder.next())
-            words.insert(words.end(), found.begin(), found.end());
-        if (before) {
-            while (!words.empty() && words.back().start + words.back().length > at)
-                words.pop_back();
-        }
-        if (qsizetype(words.size()) >= k) {
-            const FoundWord &word
-                = before ? words[words.size() - std::size_t(k)] : words[std::size_t(k - 1)];
-            return {reinterpret_cast<const char *>(word.start), word.length};
-        }
-        if (whole || longest)
-            return {};
-    }
 }
 
 // Appends a field of a line, in double quotes when the format needs them.
@@ -194,24 +108,15 @@ std::vector<quint32> Concordance::order(ConcordanceSort sort, const QCollator &c
                          : int(sort) - int(ConcordanceSort::Right1) + 1;
 
     // Each distinct neighbour is keyed once; no neighbour is word 0 and sorts first.
-    const ByteTable kind = ByteKinds(*m_counting.separators);
-    std::optional<UnicodeWordFinder> finder;
-    QByteArrayView wordText(m_text); // of Unicode words: up to the first NUL, where it ends
-    if (m_counting.unicodeWords) {
-        finder.emplace(m_counting.numbersLeftOut);
-        if (const qsizetype nul = wordText.indexOf('\0'); nul >= 0)
-            wordText.truncate(nul);
-    }
-    std::vector<FoundWord> found;
+    const WordScan scan(m_counting);
+    NeighbourWords neighbours(m_text, scan);
     std::unordered_map<std::string_view, quint32> ids{{std::string_view(), 0}};
     std::vector<quint32> idOf(m_occurrences.size());
     for (std::size_t i = 0; i < m_occurrences.size(); ++i) {
         const Occurrence &occurrence = m_occurrences[i];
-        const qsizetype from
-            = before ? occurrence.start : occurrence.start + qsizetype(occurrence.length);
-        const std::string_view word = finder
-            ? NeighbourUnicodeWord(wordText, from, k, before, *finder, found)
-            : NeighbourWord(m_text, from, k, before, kind);
+        const std::string_view word = before
+            ? neighbours.wordBefore(occurrence.start, k)
+            : neighbours.wordAfter(occurrence.start + qsizetype(occurrence.length), k);
         idOf[i] = ids.try_emplace(word, quint32(ids.size())).first->second;
     }
     std::vector<QString> words(ids.size());
@@ -252,6 +157,26 @@ qsizetype Concordance::textPosition(qsizetype byteOffset) const
     const qsizetype from = stride * PositionStride;
     return m_positions[std::size_t(stride)]
         + Utf16Length(QByteArrayView(m_text).sliced(from, byteOffset - from));
+}
+
+qint64 ConcordanceSteps(const WordListRun &run, qsizetype textBytes)
+{
+    return OccurrenceSearch(run, {}, 1).steps(textBytes);
+}
+
+std::optional<OrderedConcordance> MakeConcordance(const WordListRun &run, QByteArray text,
+                                                  const SearchedWords &words, ConcordanceSort sort,
+                                                  const QCollator &collation,
+                                                  const std::function<bool(qint64 done)> &step)
+{
+    const OccurrenceSearch search(run, {words.phrase}, words.count);
+    std::optional<std::vector<std::vector<Occurrence>>> found = search.find(text, step);
+    if (!found)
+        return std::nullopt;
+    OrderedConcordance made{Concordance(std::move(text), run.counting(), std::move(found->front())),
+                            {}};
+    made.order = made.concordance.order(sort, collation);
+    return made;
 }
 
 std::optional<QByteArray> ConcordanceBytes(const Concordance &concordance,

@@ -59,6 +59,27 @@ private:
     mutable std::vector<qsizetype> m_positions;
 };
 
+// A concordance and the order its lines are shown in (indices of its occurrences).
+struct OrderedConcordance
+{
+    Concordance concordance;
+    std::vector<quint32> order;
+};
+
+// The steps that MakeConcordance() reports on a text of this many bytes.
+qint64 ConcordanceSteps(const WordListRun &run, qsizetype textBytes);
+
+// The concordance of the words (SearchedWordsOf the typed text, which SearchedWordsProblem finds
+// nothing wrong with) in the text (RunTextBytes), found and matched as the run finds and matches
+// its words (OccurrenceSearch), its lines in the order of the sort under the collation
+// (Concordance::order). After each stretch of a few megabytes, step(steps done so far) is called;
+// when it returns true the making stops and gives nothing. The window and quenby-cli make their
+// concordances here alike.
+std::optional<OrderedConcordance> MakeConcordance(const WordListRun &run, QByteArray text,
+                                                  const SearchedWords &words, ConcordanceSort sort,
+                                                  const QCollator &collation,
+                                                  const std::function<bool(qint64 done)> &step);
+
 // The file formats of a concordance's lines: each line holds the line number, the left context,
 // the word and the right context, and ends with CR LF; the text is UTF-8 without a BOM.
 enum class ConcordanceFormat {

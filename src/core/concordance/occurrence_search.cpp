@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The text is searched a stretch of this many bytes at a time, between two looks at the progress.
@@ -198,12 +200,7 @@ public:
             return;
         }
         m_joined.clear();
-        for (int i = 0; i < m_phraseWords; ++i) {
-            if (i > 0)
-                m_joined += ' ';
-            const PhraseWindow::Word &word = m_window.word(i);
-            m_joined.append(reinterpret_cast<const char *>(word.start), word.length);
-        }
+        m_window.appendPhrase(m_joined);
         match(reinterpret_cast<const unsigned char *>(m_joined.data()), m_joined.size(), first,
               span);
     }
@@ -255,6 +252,15 @@ SearchedWords SearchedWordsOf(QStringView text, const WordCounting &counting)
     Sink sink{searched};
     ScanCountedWords(RunTextBytes(text), WordScan(counting), sink);
     return searched;
+}
+
+std::optional<QString> SearchedWordsProblem(const SearchedWords &words)
+{
+    if (words.count == 0)
+        return u"Type a word or a phrase to look for"_s;
+    if (words.count > MaximumPhraseWords)
+        return u"A phrase holds at most %1 words"_s.arg(MaximumPhraseWords);
+    return std::nullopt;
 }
 
 OccurrenceSearch::OccurrenceSearch(const WordListRun &run, QStringList targets, int phraseWords)

@@ -27,6 +27,10 @@ struct SearchedWords
 };
 SearchedWords SearchedWordsOf(QStringView text, const WordCounting &counting);
 
+// Why the words cannot be looked for, as the user is told: they are no word, or more than a
+// phrase holds. Nothing when they can.
+std::optional<QString> SearchedWordsProblem(const SearchedWords &words);
+
 // Looks for every occurrence of words or phrases in a text as a word list run counts them: its
 // words (between its separators, or by Unicode's word boundaries), the phrase rules, and its
 // letter case. Under "Merge A to Z" and "Keep apart" an occurrence is one of a target when its

@@ -76,12 +76,7 @@ private:
         if (!m_window.joinedBySpaces()) {
             phrase.start = nullptr;
             phrase.offset = into.joined.size();
-            for (int i = 0; i < size; ++i) {
-                if (i > 0)
-                    into.joined += ' ';
-                const PhraseWindow::Word &word = m_window.word(i);
-                into.joined.append(reinterpret_cast<const char *>(word.start), word.length);
-            }
+            m_window.appendPhrase(into.joined);
             phrase.length = into.joined.size() - phrase.offset;
             into.joined.append(8, '\0');
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 // The phrases of a text: runs of consecutive words, each counted in the tally as its words
 // joined by one space. A phrase never spans a break: a blank line (a line break followed, after
@@ -97,6 +98,17 @@ public:
     {
         return std::all_of(m_words.begin() + 1, m_words.begin() + m_count,
                            [](const Word &word) { return word.joinedBySpace; });
+    }
+    // Appends the phrase that add() found last: its words joined by one space, as the tally
+    // keys a phrase.
+    void appendPhrase(std::string &to) const
+    {
+        for (int i = 0; i < m_size; ++i) {
+            if (i > 0)
+                to += ' ';
+            to.append(reinterpret_cast<const char *>(m_words[std::size_t(i)].start),
+                      m_words[std::size_t(i)].length);
+        }
     }
 
 private:

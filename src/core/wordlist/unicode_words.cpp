@@ -1,14 +1,12 @@
 #include "core/wordlist/unicode_words.h"
 
+#include "core/wordlist/ascii_stretches.h"
+
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
-
-#if defined(__x86_64__) && defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -23,98 +21,11 @@ namespace {
 
 // The words a batch gathers before next() returns it.
 constexpr std::size_t BatchWords = 256;
-// About how many bytes ICU segments at a time: stretches between blanks are gathered into a
-// range of about this size, and a longer range is cut into pieces of about this size.
-constexpr std::ptrdiff_t PieceBytes = 64 << 10;
 // A piece longer than this (one without a place to cut it) is segmented on its UTF-8 bytes
 // in place instead of a UTF-16 copy.
 constexpr std::ptrdiff_t CopiedPieceBytes = 1 << 20;
 // ICU counts positions in 32 bits: a piece without any place to cut it is cut here anyway.
 constexpr std::ptrdiff_t LongestPieceBytes = 1 << 30;
-
-// How the search for the stretches that need no ICU sees a byte.
-enum StretchByte : unsigned char {
-    Blank,       // space, tab, line feed, carriage return
-    Letter,      // A to Z, a to z
-    Digit,       // 0 to 9
-    Punctuation, // the other printable ASCII characters but "_" and "@"
-    // "_" and "@" (which ICU's word rules join to letters and digits: "this_one", "tha@"),
-    // control characters and every byte from 0x80 up
-    Other,
-};
-
-constexpr std::array<unsigned char, 256> StretchBytes = [] {
-    std::array<unsigned char, 256> kinds{};
-    for (int c = 0; c < 256; ++c) {
-        unsigned char kind = Other;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            kind = Letter;
-        else if (c >= '0' && c <= '9')
-            kind = Digit;
-        else if (c > ' ' && c < 0x7F && c != '_' && c != '@')
-            kind = Punctuation;
-        else if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
-            kind = Blank;
-        kinds[std::size_t(c)] = kind;
-    }
-    return kinds;
-}();
-
-// The bytes of a window of 64 as bit masks, bit i for byte i.
-struct StretchMasks
-{
-    std::uint64_t blanks = 0;
-    std::uint64_t alphanumerics = 0; // letters and digits
-    std::uint64_t letters = 0;
-    std::uint64_t others = 0;
-    std::uint64_t high = 0; // bytes from 0x80 up, among the others
-};
-
-constexpr std::size_t WindowBytes = 64;
-
-StretchMasks StretchMasksOf(const unsigned char *p)
-{
-    StretchMasks masks;
-#if defined(__x86_64__) && defined(__SSE2__)
-    // SSE2, which every x86-64 processor has: sixteen bytes a step.
-    const auto mask
-        = [](__m128i lanes) { return std::uint64_t(unsigned(_mm_movemask_epi8(lanes))); };
-    const auto equal
-        = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-    for (std::size_t i = 0; i < WindowBytes; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        // Ranges by signed comparisons: the range's first byte moved to -128.
-        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-        const __m128i letters = _mm_cmplt_epi8(_mm_add_epi8(folded, _mm_set1_epi8(char(128 - 'a'))),
-                                               _mm_set1_epi8(char(-128 + 26)));
-        const __m128i digits = _mm_cmplt_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(char(128 - '0'))),
-                                              _mm_set1_epi8(char(-128 + 10)));
-        const __m128i blanks = _mm_or_si128(_mm_or_si128(equal(bytes, ' '), equal(bytes, '\t')),
-                                            _mm_or_si128(equal(bytes, '\n'), equal(bytes, '\r')));
-        // Below 0x20 as signed bytes: control characters and every byte from 0x80 up.
-        const __m128i others
-            = _mm_andnot_si128(blanks,
-                               _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
-                                                         equal(bytes, 0x7F)),
-                                            _mm_or_si128(equal(bytes, '_'), equal(bytes, '@'))));
-        masks.blanks |= mask(blanks) << i;
-        masks.letters |= mask(letters) << i;
-        masks.alphanumerics |= mask(_mm_or_si128(letters, digits)) << i;
-        masks.others |= mask(others) << i;
-        masks.high |= mask(bytes) << i;
-    }
-#else
-    for (std::size_t i = 0; i < WindowBytes; ++i) {
-        const unsigned char kind = StretchBytes[p[i]];
-        masks.blanks |= std::uint64_t(kind == Blank) << i;
-        masks.letters |= std::uint64_t(kind == Letter) << i;
-        masks.alphanumerics |= std::uint64_t(kind == Letter || kind == Digit) << i;
-        masks.others |= std::uint64_t(kind == Other) << i;
-        masks.high |= std::uint64_t(p[i] >> 7) << i;
-    }
-#endif
-    return masks;
-}
 
 // The code point at p, U+FFFD for ill-formed bytes.
 UChar32 CodePointAt(const unsigned char *p, const unsigned char *end)
@@ -193,6 +104,41 @@ void LoadIdeographDictionary()
         ubrk_close(breaks);
     });
 }
+
+// Where the search for stretches goes on after a stretch: on, or it stops after the stretch or
+// before it.
+enum class Taken { On, StopAfter, StopBefore };
+
+// What findStretches() takes: each stretch that is one word goes into the batch, the others are
+// gathered into a range for ICU, which ends before the next word (whose words come after the
+// range's) or once it is large; the search stops there, or when the batch is full.
+struct Taking
+{
+    std::vector<FoundWord> &found;
+    const unsigned char *rangeFrom = nullptr; // null while the range holds nothing
+    const unsigned char *rangeTo = nullptr;
+    bool high = false; // the range holds a byte from 0x80 up
+
+    Taken take(const Stretch &stretch)
+    {
+        switch (stretch.kind) {
+        case Stretch::NoWord:
+            return Taken::On;
+        case Stretch::Ranged:
+            if (!rangeFrom)
+                rangeFrom = stretch.start;
+            rangeTo = stretch.end;
+            high = high || stretch.high;
+            return rangeTo - rangeFrom < PieceBytes ? Taken::On : Taken::StopAfter;
+        case Stretch::Word:
+            break;
+        }
+        if (rangeFrom)
+            return Taken::StopBefore;
+        found.push_back({stretch.word, stretch.length});
+        return found.size() < BatchWords ? Taken::On : Taken::StopAfter;
+    }
+};
 
 } // namespace
 
@@ -277,132 +223,36 @@ std::span<const FoundWord> UnicodeWordFinder::next()
     return m_found;
 }
 
-// Takes the stretches between blanks from m_p on: each stretch of ASCII letters and digits with
-// only ASCII punctuation other than "_" and "@" around it is one word (no word when it holds no
-// letter and numbers are left out); the others are gathered into a range for ICU, which ends before
-// the next such word or once it is large. Where 64 bytes follow, a window of them is classified at
-// once and its stretches taken from bit masks.
 void UnicodeWordFinder::findStretches()
 {
-    enum class Kind { None, Word, Ranged };
+    Taking taking{m_found};
     const unsigned char *p = m_p;
-    const unsigned char *const end = m_end;
-    const unsigned char *rangeStart = nullptr;
-    const unsigned char *rangeEnd = nullptr;
-    bool high = false;
-    // Takes a stretch; false when the search stops: at the stretch (resume) or after it.
-    const unsigned char *resume = nullptr;
-    const auto take = [&](const unsigned char *stretch, const unsigned char *stretchEnd, Kind kind,
-                          const unsigned char *word, std::size_t length) {
-        if (kind == Kind::Ranged) {
-            if (!rangeStart)
-                rangeStart = stretch;
-            rangeEnd = stretchEnd;
-            return rangeEnd - rangeStart < PieceBytes;
-        }
-        if (kind == Kind::None)
-            return true;
-        if (rangeStart) {
-            resume = stretch; // after the words of the range
-            return false;
-        }
-        m_found.push_back({word, length});
-        return m_found.size() < BatchWords;
-    };
-    while (p < end) {
-        if (std::size_t(end - p) >= WindowBytes) {
+    Stretch stretch;
+    Taken taken = Taken::On;
+    while (p < m_end && taken == Taken::On) {
+        if (std::size_t(m_end - p) >= WindowBytes) {
             const StretchMasks masks = StretchMasksOf(p);
-            bool goOn = true;
-            unsigned at = 0; // the window's bytes before it are taken
-            for (;;) {
-                const std::uint64_t starts = ~masks.blanks & (~std::uint64_t(0) << at);
-                if (!starts) {
-                    at = WindowBytes;
-                    break;
-                }
-                const unsigned start = unsigned(std::countr_zero(starts));
-                const std::uint64_t ends = masks.blanks & (~std::uint64_t(0) << start);
-                if (!ends) { // the stretch runs on past the window
-                    at = start;
-                    break;
-                }
-                const unsigned stop = unsigned(std::countr_zero(ends));
-                const std::uint64_t inStretch
-                    = (~std::uint64_t(0) << start) & ~(~std::uint64_t(0) << stop);
-                Kind kind = Kind::Ranged;
-                const std::uint64_t alphanumerics = masks.alphanumerics & inStretch;
-                std::size_t wordStart = 0;
-                std::size_t length = 0;
-                if (masks.others & inStretch) {
-                    high = high || (masks.high & inStretch);
-                } else if (!alphanumerics) {
-                    kind = Kind::None; // punctuation only
-                } else {
-                    wordStart = std::size_t(std::countr_zero(alphanumerics));
-                    const std::uint64_t run = alphanumerics >> wordStart;
-                    if ((run & (run + 1)) == 0) { // one run of letters and digits
-                        length = std::size_t(std::countr_one(run));
-                        kind = m_numbersLeftOut && !(masks.letters & alphanumerics) ? Kind::None
-                                                                                    : Kind::Word;
-                    }
-                }
-                if (!take(p + start, p + stop, kind, p + wordStart, length)) {
-                    goOn = false;
-                    at = stop;
-                    break;
-                }
-                at = stop;
+            unsigned at = 0;
+            while (taken == Taken::On
+                   && NextWindowStretch(p, masks, at, m_numbersLeftOut, stretch)) {
+                taken = taking.take(stretch);
+                at = unsigned((taken == Taken::StopBefore ? stretch.start : stretch.end) - p);
             }
-            p = resume ? resume : p + at;
-            if (!goOn)
-                break;
-            if (at > 0)
+            p += at;
+            if (at > 0 || taken != Taken::On)
                 continue;
-            // A stretch of 64 bytes or more starts at p: taken byte by byte below.
+            // A stretch of WindowBytes or more starts at p: taken byte by byte.
         }
-        while (p < end && StretchBytes[*p] == Blank)
-            ++p;
-        if (p == end)
+        if (!NextByteStretch(p, m_end, m_numbersLeftOut, stretch))
             break;
-        const unsigned char *const stretch = p;
-        while (p < end && StretchBytes[*p] == Punctuation)
-            ++p;
-        const unsigned char *const wordStart = p;
-        bool letter = false;
-        while (p < end && (StretchBytes[*p] == Letter || StretchBytes[*p] == Digit)) {
-            letter = letter || StretchBytes[*p] == Letter;
-            ++p;
-        }
-        const unsigned char *const wordEnd = p;
-        while (p < end && StretchBytes[*p] == Punctuation)
-            ++p;
-        Kind kind = Kind::Word;
-        if (p < end && StretchBytes[*p] != Blank) {
-            kind = Kind::Ranged;
-            for (; p < end && StretchBytes[*p] != Blank; ++p) {
-                high = high || *p >= 0x80;
-                if (p - stretch >= PieceBytes) {
-                    // A long stretch without blanks (a text without spaces) ends at the next
-                    // place where words may be cut.
-                    p = UnicodeWordCut(p, end);
-                    break;
-                }
-            }
-        } else if (wordStart == wordEnd || (m_numbersLeftOut && !letter)) {
-            kind = Kind::None;
-        }
-        if (!take(stretch, p, kind, wordStart, std::size_t(wordEnd - wordStart))) {
-            if (resume)
-                p = resume;
-            break;
-        }
+        taken = taking.take(stretch);
+        if (taken == Taken::StopBefore)
+            p = stretch.start;
     }
     m_p = p;
-    m_nonAscii = m_nonAscii || high;
-    if (rangeStart) {
-        m_rangeFrom = rangeStart;
-        m_rangeTo = rangeEnd;
-    }
+    m_rangeFrom = taking.rangeFrom;
+    m_rangeTo = taking.rangeTo;
+    m_nonAscii = m_nonAscii || taking.high;
 }
 
 // Hands ICU the next piece of the range: all of it, or up to the first place to cut it past

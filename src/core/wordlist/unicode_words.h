@@ -68,6 +68,10 @@ private:
         void operator()(UText *text) const;
     };
 
+    // Takes the stretches between blanks from m_p on (ascii_stretches.h), as NextWindowStretch()
+    // finds them where a window of WindowBytes follows and NextByteStretch() elsewhere: each that
+    // is one word goes into the batch, the others are gathered into the range for ICU. Stops
+    // where the range ends or the batch is full.
     void findStretches();
     void openPiece();
     void findInPiece();

@@ -26,6 +26,23 @@ std::optional<WordListRun> WordListRun::SeekList(const QStringList &items, bool 
     return run;
 }
 
+std::optional<WordListRun> WordListRun::Chosen(const RunSettings &settings)
+{
+    if (settings.seekList)
+        return SeekList(settings.seekItems, settings.options.unicodeWords);
+    return AllWords(settings.options);
+}
+
+WordCounting WordListRun::CountingOf(const RunSettings &settings)
+{
+    WordListRun run;
+    if (settings.seekList)
+        run.m_unicodeWords = settings.options.unicodeWords;
+    else
+        run = AllWords(settings.options);
+    return run.counting();
+}
+
 WordCounting WordListRun::counting() const
 {
     WordCounting counting;

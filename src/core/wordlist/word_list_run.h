@@ -18,6 +18,16 @@ struct WordListCount
     qsizetype countedBytes = 0;
 };
 
+// What a run is chosen from: the mode, and the settings of each. The window's Word List page,
+// its concordance and chart, and every quenby-cli command gather these and let
+// WordListRun::Chosen() decide the run.
+struct RunSettings
+{
+    bool seekList = false;   // a seek-list run rather than "All words"
+    WordListOptions options; // the "All words" settings; unicodeWords is of both modes
+    QStringList seekItems;   // the seek list's items, of a seek-list run
+};
+
 // What one word list run lists, and how it counts: every word that passes the "All words"
 // filter, or the words of a seek list. The window, quenby-cli and the tests all describe a run
 // with it, so the separators and the filter a mode implies are decided here once.
@@ -33,6 +43,13 @@ public:
     // no items: such a run does not start, and EmptySeekListText() says why.
     static std::optional<WordListRun> SeekList(const QStringList &items, bool unicodeWords = false);
     static QString EmptySeekListText();
+
+    // The run the settings ask for: AllWords() of the options, or SeekList() of the items (with
+    // the options' unicodeWords). Nothing for a seek list without items, as SeekList().
+    static std::optional<WordListRun> Chosen(const RunSettings &settings);
+    // How the run the settings ask for counts (its counting()), known before the seek items are:
+    // a seek-list run counts the same whatever its items.
+    static WordCounting CountingOf(const RunSettings &settings);
 
     // The separators of the classic words; Unicode words have none.
     const SeparatorSet &separators() const { return *m_separators; }

@@ -16,7 +16,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -245,6 +248,36 @@ private:
     ByteClasses m_classes;
     bool m_unicode;
     bool m_numbersLeftOut;
+};
+
+// The words next to a place in a text, found as a scan finds them: the k-th word before the
+// place or after it. The text ends at its first NUL, for the classic words as for the Unicode
+// words, as it does for every scan. One serves one thread: it keeps a Unicode word finder and its
+// words between two calls.
+class NeighbourWords
+{
+public:
+    // The text must outlive this.
+    NeighbourWords(QByteArrayView text, const WordScan &scan);
+    ~NeighbourWords();
+    NeighbourWords(const NeighbourWords &) = delete;
+    NeighbourWords &operator=(const NeighbourWords &) = delete;
+
+    // The k-th word (from 1) that ends at `at` or before it, and the k-th that starts at `at` or
+    // after it; `at` is the start or end of a word, or a place between words. An empty view when
+    // there is none.
+    std::string_view wordBefore(qsizetype at, int k);
+    std::string_view wordAfter(qsizetype at, int k);
+
+private:
+    // Of the Unicode words: the k-th word of a stretch on that side of `at`, cut where Unicode
+    // words may be cut, that grows until it holds k words or the text ends.
+    std::string_view unicodeWord(qsizetype at, int k, bool before);
+
+    QByteArrayView m_text;
+    const WordScan &m_scan;
+    std::unique_ptr<UnicodeWordFinder> m_finder;
+    std::vector<FoundWord> m_words;
 };
 
 // What scanning a part of the bytes finds besides its words.

@@ -1,7 +1,6 @@
 #include "gui/concordance/concordance_window.h"
 
 #include "core/concordance/concordance.h"
-#include "core/wordlist/phrase_count.h"
 #include "core/wordlist/results_export.h"
 #include "gui/concordance/concordance_lines.h"
 #include "gui/concordance/occurrence_strip.h"
@@ -266,34 +265,25 @@ void ConcordanceWindow::search(const QString &typed)
         return;
     const WordListRun run = m_sources.run();
     const SearchedWords words = SearchedWordsOf(typed, run.counting());
-    if (words.count == 0) {
-        m_services.showPlainMessage(u"Type a word or a phrase to look for"_s);
-        return;
-    }
-    if (words.count > MaximumPhraseWords) {
-        m_services.showPlainMessage(u"A phrase holds at most %1 words"_s.arg(MaximumPhraseWords));
+    if (const std::optional<QString> problem = SearchedWordsProblem(words)) {
+        m_services.showPlainMessage(*problem);
         return;
     }
     const QByteArray text = m_sources.textBytes();
-    const OccurrenceSearch search(run, {words.phrase}, words.count);
     const auto sort = ConcordanceSort(m_sort->currentIndex());
     const QCollator collation = WordCollation(QLocale());
-    std::optional<Concordance> made;
-    std::vector<quint32> order;
+    std::optional<OrderedConcordance> made;
     {
-        const RunProgressScope scope(m_progress, search.steps(text.size()));
+        const RunProgressScope scope(m_progress, ConcordanceSteps(run, text.size()));
         const ShownScope cancel(m_cancelButton);
         m_title->setText(u"Looking for \"%1\"…"_s.arg(words.phrase));
         bool finished = false;
         try {
             finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
-                std::optional<std::vector<std::vector<Occurrence>>> found
-                    = search.find(text, [&](qint64 done) { return !report(done); });
-                if (!found)
-                    return;
-                made.emplace(text, run.counting(), std::move(found->front()));
-                order = made->order(sort, collation);
-                made->textPosition(0); // the table of positions, made here rather than at a click
+                made = MakeConcordance(run, text, words, sort, collation,
+                                       [&](qint64 done) { return !report(done); });
+                if (made) // the table of positions, made here rather than at a click
+                    made->concordance.textPosition(0);
             });
         } catch (...) {
             showTitle();
@@ -306,7 +296,7 @@ void ConcordanceWindow::search(const QString &typed)
     }
     m_searched = words.phrase;
     m_shownSort = int(sort);
-    m_lines->setConcordance(std::move(*made), std::move(order));
+    m_lines->setConcordance(std::move(made->concordance), std::move(made->order));
     const Concordance &concordance = m_lines->concordance();
     m_strip->setOccurrences(&concordance.occurrences(), concordance.text().size());
     if (concordance.size() > 0) {

@@ -224,20 +224,30 @@ void WordListPage::listWords()
     emit listFinished();
 }
 
+RunSettings WordListPage::runSettings() const
+{
+    RunSettings settings;
+    settings.seekList = seekListMode();
+    // A seek-list run reads nothing of the All Words Configure page but what a word is.
+    if (settings.seekList) {
+        settings.seekItems = m_sources.seekItems();
+        settings.options.unicodeWords = m_sources.unicodeWords();
+    } else {
+        settings.options = m_sources.allWordsOptions();
+    }
+    return settings;
+}
+
 std::optional<WordListRun> WordListPage::requestedRun(bool textEmpty) const
 {
-    if (seekListMode()) {
-        std::optional<WordListRun> run
-            = WordListRun::SeekList(m_sources.seekItems(), m_sources.unicodeWords());
-        if (!run)
-            m_services.showPlainMessage(WordListRun::EmptySeekListText());
-        return textEmpty ? std::nullopt : run;
-    }
-    // An empty text ends the run before any setting is read. The bounds are checked before
-    // anything of the run shows.
-    if (textEmpty)
+    // An empty text ends an "All words" run before any setting is read (the bounds are checked
+    // before anything of the run shows); an empty seek list is told of even then.
+    if (textEmpty && !seekListMode())
         return std::nullopt;
-    return WordListRun::AllWords(m_sources.allWordsOptions());
+    const std::optional<WordListRun> run = WordListRun::Chosen(runSettings());
+    if (!run)
+        m_services.showPlainMessage(WordListRun::EmptySeekListText());
+    return textEmpty ? std::nullopt : run;
 }
 
 std::vector<WordCount> WordListPage::list(const WordListRun &run, QByteArrayView text)
@@ -334,12 +344,9 @@ WordListRun WordListPage::lookupRun() const
 {
     if (m_lastRun)
         return *m_lastRun;
-    if (seekListMode()) {
-        if (std::optional<WordListRun> run
-            = WordListRun::SeekList(m_sources.seekItems(), m_sources.unicodeWords()))
-            return *run;
-    }
-    return WordListRun::AllWords(m_sources.allWordsOptions());
+    if (std::optional<WordListRun> run = WordListRun::Chosen(runSettings()))
+        return *run;
+    return WordListRun::AllWords(m_sources.allWordsOptions()); // the seek list is empty
 }
 
 QStringList WordListPage::dispersionWords() const

@@ -118,6 +118,8 @@ private:
     // The run the option asks for; nothing when the text or the seek list is empty (the user is
     // told of an empty seek list).
     std::optional<WordListRun> requestedRun(bool textEmpty) const;
+    // The option and the settings of the mode it picks.
+    RunSettings runSettings() const;
     // Lists the words of the text, given as RunTextBytes of it, and gives the rows listed in the
     // table's order.
     std::vector<WordCount> list(const WordListRun &run, QByteArrayView text);

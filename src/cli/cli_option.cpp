@@ -1,0 +1,50 @@
+#include "cli/cli_option.h"
+
+#include "cli/cli_request.h"
+#include "core/common/command_error.h"
+#include "core/common/decimal_integer.h"
+
+using namespace Qt::StringLiterals;
+
+GivenOptions::GivenOptions(const std::vector<OptionText> &options, const QStringList &arguments)
+{
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    std::vector<OptionText> every = CommonOptions();
+    every.insert(every.end(), options.begin(), options.end());
+    for (const OptionText &option : every) {
+        QStringList names{option.name};
+        if (!option.shortName.isEmpty())
+            names.prepend(option.shortName);
+        m_parser.addOption(QCommandLineOption(names, QString(), option.value));
+    }
+    // The parser expects the program's name first.
+    if (!m_parser.parse(QStringList{u"quenby-cli"_s} + arguments))
+        throw UsageError{m_parser.errorText()};
+}
+
+qint64 GivenOptions::number(const QString &name) const
+{
+    try {
+        return ParseDecimalInteger(value(name));
+    } catch (const CommandError &error) {
+        throw UsageError{u"--"_s + name + u": "_s + error.text()};
+    }
+}
+
+QStringList GivenOptions::inputs(qsizetype skip) const
+{
+    QStringList names = positional().mid(skip);
+    if (names.isEmpty())
+        names.append(u"-"_s);
+    return names;
+}
+
+std::optional<QString> GivenOptions::output() const
+{
+    if (!isSet(u"output"_s))
+        return std::nullopt;
+    const QString path = value(u"output"_s);
+    if (path.isEmpty())
+        throw UsageError{u"--output needs a file name"_s};
+    return path;
+}

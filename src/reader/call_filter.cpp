@@ -1,5 +1,7 @@
 #include "reader/call_filter.h"
 
+#include "reader/checked_build.h"
+
 #include <cerrno>
 #include <initializer_list>
 
@@ -9,12 +11,12 @@
 
 namespace {
 
-// The calls allowed whatever their arguments. The reader was traced (strace) reading real
+// The calls allowed whatever their arguments. The reader was traced (strace -f) reading real
 // documents of every kind, PDF files with embedded fonts and with the CMaps of Poppler's data
-// among them, and in the checked build; what it called once confined is here, with the calls of
-// paths the documents cannot reach on demand: abort() (its own pid and thread, the signal
-// mask and action), the clock where the vDSO does not answer, realloc's mremap, the seed of a
-// hash table, qsort's question after the memory size.
+// among them, damaged ones too, in the program and in the checked build; what it called once
+// confined is here, with the calls of paths no document reaches on demand: abort() (its own pid
+// and thread, the signal mask and action), the clock where the vDSO does not answer, realloc's
+// mremap, the seed of a hash table, qsort's question after the memory size.
 constexpr int AllowedCalls[] = {
     // Open descriptors and the files Poppler and the C library open for reading.
     SCMP_SYS(read),
@@ -51,6 +53,12 @@ constexpr int AllowedCalls[] = {
     SCMP_SYS(gettid),
     SCMP_SYS(exit),
     SCMP_SYS(exit_group),
+#ifdef QUENBY_SANITIZED
+    // The sanitizers' runtime looks at the signal stack, and tries whether memory can be read
+    // by writing it into a pipe (when an exception is thrown, among others).
+    SCMP_SYS(sigaltstack),
+    SCMP_SYS(pipe2),
+#endif
 };
 
 // The flags that open a file for anything but reading.
@@ -85,14 +93,21 @@ private:
     bool m_added = true;
 };
 
+// A condition on argument `index` of a call (libseccomp's SCMP_CMP, whose C compound literal C++
+// does not have).
+scmp_arg_cmp Argument(unsigned index, scmp_compare test, scmp_datum_t a, scmp_datum_t b = 0)
+{
+    return scmp_arg_cmp{index, test, a, b};
+}
+
 // An open call reads when its flags hold none of WriteFlags; with any of them it fails.
 void AddOpen(Filter &filter, int call, unsigned flagsArgument)
 {
-    filter.add(SCMP_ACT_ALLOW, call, {SCMP_CMP(flagsArgument, SCMP_CMP_MASKED_EQ, WriteFlags, 0)});
+    filter.add(SCMP_ACT_ALLOW, call, {Argument(flagsArgument, SCMP_CMP_MASKED_EQ, WriteFlags, 0)});
     for (scmp_datum_t flag = 1; flag != 0; flag <<= 1)
         if (WriteFlags & flag)
             filter.add(SCMP_ACT_ERRNO(EACCES), call,
-                       {SCMP_CMP(flagsArgument, SCMP_CMP_MASKED_EQ, flag, flag)});
+                       {Argument(flagsArgument, SCMP_CMP_MASKED_EQ, flag, flag)});
 }
 
 } // namespace
@@ -108,9 +123,11 @@ bool AllowOnlyReadingCalls()
     const auto self = scmp_datum_t(::getpid());
     for (const int call : {SCMP_SYS(kill), SCMP_SYS(tgkill), SCMP_SYS(tkill),
                            SCMP_SYS(rt_sigqueueinfo), SCMP_SYS(rt_tgsigqueueinfo)})
-        filter.add(SCMP_ACT_ALLOW, call, {SCMP_A0(SCMP_CMP_EQ, self)});
+        filter.add(SCMP_ACT_ALLOW, call, {Argument(0, SCMP_CMP_EQ, self)});
     for (const int call : {SCMP_SYS(socket), SCMP_SYS(socketpair)})
         filter.add(SCMP_ACT_ERRNO(EACCES), call);
+    // The C library asks whether a stream is a terminal before it buffers it.
+    filter.add(SCMP_ACT_ERRNO(ENOTTY), SCMP_SYS(ioctl));
     for (const int call : {SCMP_SYS(clone), SCMP_SYS(fork), SCMP_SYS(vfork)})
         filter.add(SCMP_ACT_ERRNO(EPERM), call);
     for (const int call : {SCMP_SYS(clone3), SCMP_SYS(openat2)})

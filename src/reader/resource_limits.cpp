@@ -1,18 +1,10 @@
 #include "reader/resource_limits.h"
 
 #include "core/documents/reader_protocol.h"
+#include "reader/checked_build.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENBY_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENBY_SANITIZED 1
-#endif
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <span>
 
 // The two ways the reader closes the file system to itself but for a few folders, which it may
-// read beneath (and map as code), and nothing else. Both leave what they cannot undo half-done
-// when they fail: a process whose fence failed must not go on to read a document.
+// read beneath (and map as code). A fence that fails keeps what it did up to then: a process
+// whose fence failed must not go on to read a document.
 
 // How setting a fence came out: set, not offered by this kernel, or failed for another reason.
 enum class FenceOutcome { Set, NotOffered, Failed };

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core   # the PDF test of ligatures sets its text in DejaVu Sans
   libzip-dev libpoppler-cpp-dev libxml2-dev   # the document readers
   shared-mime-info                            # a document's kind by its name (QMimeDatabase)
-  libseccomp-dev                              # the document reader's sandbox
+  libseccomp-dev                              # the document reader's confinement
   poppler-data   # the CMaps a PDF may name, so the tests see them looked up (or not)
   libicu-dev                                  # case folding in every alphabet, Unicode words
   xvfb xauth

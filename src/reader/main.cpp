@@ -1,13 +1,15 @@
 // quenby-reader: reads the text of one document in a process of its own, for the window and
 // quenby-cli (core/documents/reader_process.h), so that whatever the document does, it does it
-// here: within limits of memory and processor time, without network, and without access to any
-// file but the libraries and Poppler's data. It reads the document from its standard input and
-// writes the text, or why there is none, to its standard output (reader_protocol.h).
+// here: within limits of memory and processor time, and within its confinement (confinement.h).
+// It reads the document from its standard input and writes the text, or why there is none, to
+// its standard output (reader_protocol.h). A reader that cannot be confined reads nothing of the
+// document and answers ReaderNotConfined().
 #include "core/documents/opened_file.h"
 #include "core/documents/reader_protocol.h"
 #include "core/documents/readers.h"
 #include "core/documents/zip_archive.h"
-#include "reader/sandbox.h"
+#include "reader/confinement.h"
+#include "reader/resource_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include <sys/mman.h>
@@ -51,37 +54,31 @@ void PutBytes(ReaderProtocol::Kind kind, const QByteArray &bytes)
     Put(bytes.constData(), bytes.size());
 }
 
-// A document as the standard input brings it: its start, then its content.
-struct Document
+// Reads size bytes of the standard input; a starter that has gone wants nothing more.
+void Take(char *to, qint64 size)
 {
-    DocumentStart start;
-    QByteArray content;
-};
+    while (size > 0) {
+        const ssize_t got = ::read(STDIN_FILENO, to, std::size_t(size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            ::_exit(3);
+        to += got;
+        size -= got;
+    }
+}
 
-// Reads the standard input: the document's start, the content's size, then the content.
-Document TakeDocument()
+// Reads what comes before the document's content: its start, then the content's size.
+std::pair<DocumentStart, qint64> TakeStartAndSize()
 {
-    const auto take = [](char *to, qint64 size) {
-        while (size > 0) {
-            const ssize_t got = ::read(STDIN_FILENO, to, std::size_t(size));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                ::_exit(3);
-            to += got;
-            size -= got;
-        }
-    };
     char startByte = 0;
-    take(&startByte, 1);
+    Take(&startByte, 1);
     const std::optional<DocumentStart> start = ReaderProtocol::StartOfByte(startByte);
     if (!start)
         ::_exit(3);
     char sizeBytes[8];
-    take(sizeBytes, sizeof sizeBytes);
-    QByteArray content(qsizetype(ReaderProtocol::TakeNumber(sizeBytes)), Qt::Uninitialized);
-    take(content.data(), content.size());
-    return {*start, std::move(content)};
+    Take(sizeBytes, sizeof sizeBytes);
+    return {*start, ReaderProtocol::TakeNumber(sizeBytes)};
 }
 
 // Sends the text and gives it up: in pieces of UTF-8, never splitting a surrogate pair, so that
@@ -115,24 +112,26 @@ void PutAndDropText(QString &&text)
 
 int main()
 {
-    KeepOnlyStandardStreams();
-    LimitResources();
     try {
-        Document document = TakeDocument();
-        // What would read files later is done before the sandbox closes them: the PDF reader's
-        // libraries are loaded. The time zone (which a PDF's dates ask for, and no text shows)
-        // is fixed, so that none is read from a file.
-        if (document.start == DocumentStart::Pdf)
+        if (!KeepOnlyStandardStreams() || !LimitResources())
+            throw ReaderNotConfined();
+        const auto [start, size] = TakeStartAndSize();
+        // What would read files later is done before the confinement closes them: the PDF
+        // reader's libraries are loaded. The time zone (which a PDF's dates ask for, and no text
+        // shows) is fixed, so that none is read from a file.
+        if (start == DocumentStart::Pdf)
             LoadPdfReader();
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
-        EnterSandbox();
-        const DocumentKind kind = DocumentKindOf(document.content, document.start);
-        TextFileContent text = DocumentText(document.content, kind, [](qint64 done, qint64 total) {
+        EnterConfinement();
+        QByteArray content(qsizetype(size), Qt::Uninitialized);
+        Take(content.data(), content.size());
+        const DocumentKind kind = DocumentKindOf(content, start);
+        TextFileContent text = DocumentText(content, kind, [](qint64 done, qint64 total) {
             PutRecord(ReaderProtocol::Kind::Progress, done, total);
             return true;
         });
-        document.content = QByteArray();
+        content = QByteArray();
         PutAndDropText(std::move(text.text));
         PutRecord(ReaderProtocol::Kind::End, text.cutAtNul ? 1 : 0);
     } catch (const DocumentError &error) {
@@ -140,5 +139,8 @@ int main()
     } catch (const std::bad_alloc &) {
         PutBytes(ReaderProtocol::Kind::Refused, TooLargeDocument().reason().toUtf8());
     }
-    return 0;
+    // The reader ends at once: what else runs at the end of a process (the destructors of the
+    // libraries' objects, the checked build's leak check, which traces the process) may need
+    // calls the confinement refuses.
+    ::_exit(0);
 }

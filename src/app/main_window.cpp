@@ -204,7 +204,11 @@ void MainWindow::connectMenu()
 
 void MainWindow::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    // A text wider than the panel shows as much of it as fits; the tooltip then holds it all.
+    const int room = m_status->contentsRect().width() - m_status->indent() * 2;
+    const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_status->setAccessibleDescription(text);
 }
 

@@ -60,7 +60,9 @@ public:
     void showHelp();
     void openHomePage();
 
-    // Shows a text in the status panel; screen readers read it as the panel's description.
+    // Shows a text in the status panel, cut with an ellipsis where it is wider than the panel
+    // (the panel's tooltip then shows it whole); screen readers read it whole as the panel's
+    // description.
     void setStatus(const QString &text);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/common/parallel_parts.h"
 #include "core/wordlist/space_separated_runs.h"
+#include "core/wordlist/spaceless_scripts.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     WordBytesCount counted = counter.take();
     result.tally = std::move(counted.tally);
     result.spaceSeparatedWords = counted.spaceSeparatedWords;
+    result.unicodeWords = counted.unicodeWords;
     // The shares are of the whole text's space separated words: a stopped count counts the
     // rest of them. A stretch ends right after a separator or a whole character.
     if (result.countedBytes < text.size()) {
@@ -75,8 +77,14 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     return result;
 }
 
-bool WordListRun::write(ResultsGrid &grid, const ByteWordTally &tally, qint64 shareBase,
+bool WordListRun::suggestsUnicodeWords(QByteArrayView text) const
+{
+    return !m_unicodeWords && WrittenWithoutSpaces(text);
+}
+
+bool WordListRun::write(ResultsGrid &grid, const ByteWordTally &tally, qint64 spaceSeparatedWords,
                         const QLocale &locale) const
 {
+    const qint64 shareBase = m_unicodeWords ? tally.occurrences() : spaceSeparatedWords;
     return WriteWordList(grid, tally, seekItems(), m_filter, shareBase, locale);
 }

@@ -49,6 +49,20 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
+// The status after a run that listed: the words the shares are of, and for a text that seems
+// written without spaces a hint of the option that finds its words.
+QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text)
+{
+    if (run.counting().unicodeWords)
+        return u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
+    const QString words = u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
+    if (!run.suggestsUnicodeWords(text))
+        return words;
+    return u"Written without spaces? Tick \"Unicode word boundaries\" on the All Words Configure"
+           " page. "_s
+        + words;
+}
+
 } // namespace
 
 WordListPage::WordListPage(Services &services, RunProgress &progress, Sources sources,
@@ -266,13 +280,13 @@ void WordListPage::list(const WordListRun &run, QByteArrayView text)
     const WordListCount count = run.count(
         text, [this](qsizetype counted) { return m_progress.advance(counted); }, m_runBlockBytes);
 
-    const qint64 spaceWords = count.spaceSeparatedWords;
     bool listed = false;
     m_lastRun = run;
-    m_results->update(
-        [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
+    m_results->update([&](ResultsGrid &grid) {
+        listed = run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
+    });
     if (listed)
-        emit statusChanged(u"space separated words: "_s + QString::number(spaceWords));
+        emit statusChanged(RunStatus(run, count, text));
 }
 
 bool WordListPage::firstKeyEmpty(int column) const

@@ -233,7 +233,9 @@ void MainWindow::replaceWord(const QString &word, const QString &replacement)
 {
     if (m_progress->running())
         return; // no run starts inside another
-    ReplaceInTextArea(*m_textArea, *m_progress, word, replacement, textCommands());
+    // The word comes from the results: it is found as their run finds words.
+    ReplaceInTextArea(*m_textArea, *m_progress, word, replacement, m_wordListPage->lookupRun(),
+                      textCommands());
 }
 
 QList<QObject *> MainWindow::textCommands() const

@@ -281,11 +281,13 @@ LettersRequest parseLetters(const QStringList &arguments)
 ReplaceRequest parseReplace(const QStringList &arguments)
 {
     QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(u"unicode-words"_s));
     parse(parser, arguments);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2 || positional.size() > 3)
         throw UsageError{u"replace takes WORD, REPLACEMENT and at most one FILE"_s};
-    return {positional[0], positional[1], inputs(parser, 2), output(parser)};
+    return {positional[0], positional[1], inputs(parser, 2), output(parser),
+            parser.isSet(u"unicode-words"_s)};
 }
 
 } // namespace

@@ -54,6 +54,9 @@ Commands:
   replace WORD REPLACEMENT [FILE]
                             the text with the whole-word occurrences of WORD replaced,
                             as "Search and Replace" rebuilds it
+      --unicode-words       replace the occurrences that kwic --unicode-words finds
+                            (whole Unicode words, A to Z in either case); the rest of
+                            the text stays as it is
 
 Options of every command:
   --output FILE             write to FILE instead of standard output; the file is

@@ -205,7 +205,7 @@ void MainWindow::connectMenu()
 void MainWindow::setStatus(const QString &text)
 {
     // A text wider than the panel shows as much of it as fits; the tooltip then holds it all.
-    const int room = m_status->contentsRect().width() - m_status->indent() * 2;
+    const int room = m_status->contentsRect().width() - m_status->indent();
     const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, room);
     m_status->setText(shown);
     m_status->setToolTip(shown == text ? QString() : text);

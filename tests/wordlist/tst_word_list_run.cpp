@@ -452,8 +452,8 @@ void TestWordListRun::statusTellsWhatTheSharesAreOf_data()
         << true << chinese << u"Unicode words: 5"_s << u"東京|2|40.0000|1"_s;
     QTest::newRow("written without spaces: the hint")
         << false << chinese
-        << u"Written without spaces? Tick \"Unicode word boundaries\" on the All Words Configure"
-           " page. space separated words: 1"_s
+        << u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"
+           " seems to be written without spaces between its words. space separated words: 1"_s
         << chinese + u"|1|100.0000|1"_s;
 }
 

@@ -58,8 +58,8 @@ QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArray
     const QString words = u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
     if (!run.suggestsUnicodeWords(text))
         return words;
-    return u"Written without spaces? Tick \"Unicode word boundaries\" on the All Words Configure"
-           " page. "_s
+    return u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"
+           " seems to be written without spaces between its words. "_s
         + words;
 }
 

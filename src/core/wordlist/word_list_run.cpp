@@ -82,8 +82,10 @@ bool WordListRun::suggestsUnicodeWords(QByteArrayView text) const
     return !m_unicodeWords && WrittenWithoutSpaces(text);
 }
 
-bool WordListRun::write(ResultsGrid &grid, const ByteWordTally &tally, qint64 spaceSeparatedWords,
-                        const QLocale &locale) const
+std::optional<std::vector<WordCount>> WordListRun::write(ResultsGrid &grid,
+                                                         const ByteWordTally &tally,
+                                                         qint64 spaceSeparatedWords,
+                                                         const QLocale &locale) const
 {
     const qint64 shareBase = m_unicodeWords ? tally.occurrences() : spaceSeparatedWords;
     return WriteWordList(grid, tally, seekItems(), m_filter, shareBase, locale);

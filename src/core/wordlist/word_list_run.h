@@ -64,13 +64,15 @@ public:
     // whole clauses.
     bool suggestsUnicodeWords(QByteArrayView text) const;
 
-    // Writes the counted words into the table (see WriteWordList): false when a seek-list run
-    // found none of its words and only emptied the table. The shares of words are of the text's
-    // space separated words, or in a run of Unicode words of the words the count found before
-    // any filter (the tally's occurrences), so that they add up to at most 100 %; phrases'
-    // shares are of the phrases counted.
-    bool write(ResultsGrid &grid, const ByteWordTally &tally, qint64 spaceSeparatedWords,
-               const QLocale &locale) const;
+    // Writes the counted words into the table and gives its rows, words and frequencies, in the
+    // table's order (see WriteWordList); nothing when a seek-list run found none of its words and
+    // only emptied the table. The shares of words are of the text's space separated words, or in
+    // a run of Unicode words of the words the count found before any filter (the tally's
+    // occurrences), so that they add up to at most 100 %; phrases' shares are of the phrases
+    // counted.
+    std::optional<std::vector<WordCount>> write(ResultsGrid &grid, const ByteWordTally &tally,
+                                                qint64 spaceSeparatedWords,
+                                                const QLocale &locale) const;
 
 private:
     WordListRun() = default;

@@ -9,6 +9,7 @@
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/results_table_style.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/wordlist/results_menu.h"
@@ -154,29 +155,11 @@ void WordListPage::createResultsView()
     m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Rows picked together (Ctrl or Shift with a click) are the words of the chart's dispersion.
     m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_resultsView->setAlternatingRowColors(true);
-    m_resultsView->setWordWrap(false);
-    m_resultsView->setCornerButtonEnabled(false);
-
-    QPalette palette = m_resultsView->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE9));
-    palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
-    m_resultsView->setPalette(palette);
-
-    m_resultsView->verticalHeader()->hide();
-    m_resultsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StyleResultsTable(m_resultsView, QColor(0xE8, 0xF0, 0xE9));
     m_resultsView->verticalHeader()->setDefaultSectionSize(20);
-
     QHeaderView *header = m_resultsView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; color: black;"
-                          " padding: 2px 4px;"
-                          " border: none; border-right: 1px solid #A9BCAB;"
-                          " border-bottom: 1px solid #A9BCAB; }"_s);
     const int widths[ResultsGrid::ColumnCount] = {121, 98, 70, 72};
     for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
         header->resizeSection(column, widths[column]);
@@ -250,10 +233,8 @@ void WordListPage::listWords()
         return; // a second run cannot start while one runs
     // The run works on this copy of the text: edits made meanwhile count from the next run.
     const QByteArray text = m_sources.textBytes();
-    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
-        list(*run, text);
-        resultsChanged();
-    }
+    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
+        resultsChanged(list(*run, text));
     emit listFinished();
 }
 
@@ -273,20 +254,22 @@ std::optional<WordListRun> WordListPage::requestedRun(bool textEmpty) const
     return WordListRun::AllWords(m_sources.allWordsOptions());
 }
 
-void WordListPage::list(const WordListRun &run, QByteArrayView text)
+std::vector<WordCount> WordListPage::list(const WordListRun &run, QByteArrayView text)
 {
     // The bar's scale is the text's bytes.
     RunProgressScope progress(m_progress, text.size());
     const WordListCount count = run.count(
         text, [this](qsizetype counted) { return m_progress.advance(counted); }, m_runBlockBytes);
 
-    bool listed = false;
+    std::optional<std::vector<WordCount>> rows;
     m_lastRun = run;
     m_results->update([&](ResultsGrid &grid) {
-        listed = run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
+        rows = run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
     });
-    if (listed)
-        emit statusChanged(RunStatus(run, count, text));
+    if (!rows)
+        return {};
+    emit statusChanged(RunStatus(run, count, text));
+    return std::move(*rows);
 }
 
 bool WordListPage::firstKeyEmpty(int column) const
@@ -335,7 +318,7 @@ void WordListPage::copyResults()
 void WordListPage::clearResults()
 {
     m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
-    resultsChanged();
+    resultsChanged({});
 }
 
 void WordListPage::saveResults(const FileKind &kind,
@@ -355,18 +338,9 @@ void WordListPage::saveCsv()
     saveResults(CsvFileKind, WriteGridCsv);
 }
 
-void WordListPage::resultsChanged()
+void WordListPage::resultsChanged(std::vector<WordCount> rows)
 {
-    // The rows stand as the run wrote them, the most frequent first, until the next run or
-    // Clear; the sorts leave this copy as it is.
-    m_listedRows.clear();
-    const ResultsGrid &grid = m_results->grid();
-    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
-        const QString &word = grid.cell(ResultsGrid::WordColumn, row);
-        if (!word.isEmpty())
-            m_listedRows.push_back(
-                {word, grid.cell(ResultsGrid::FrequencyColumn, row).toLongLong()});
-    }
+    m_listedRows = std::move(rows);
     m_chart->setResults(m_listedRows);
 }
 

@@ -122,8 +122,9 @@ private:
     // The run the option asks for; nothing when the text or the seek list is empty (the user is
     // told of an empty seek list).
     std::optional<WordListRun> requestedRun(bool textEmpty) const;
-    // Lists the words of the text, given as RunTextBytes of it.
-    void list(const WordListRun &run, QByteArrayView text);
+    // Lists the words of the text, given as RunTextBytes of it, and gives the rows listed in the
+    // table's order.
+    std::vector<WordCount> list(const WordListRun &run, QByteArrayView text);
 
     bool firstKeyEmpty(int column) const;
     void sortNumeric(int column);
@@ -133,8 +134,9 @@ private:
     // The words of the rows picked in the table when two or more are, else of the top rows: at
     // most ten.
     QStringList dispersionWords() const;
-    // The data rows as the last run or Clear left them, for the chart.
-    void resultsChanged();
+    // The rows a run listed, as it wrote them in the table, or none after Clear: kept for the
+    // dispersion's top words and drawn by the chart.
+    void resultsChanged(std::vector<WordCount> rows);
 
     Services &m_services;
     RunProgress &m_progress;

@@ -5,7 +5,6 @@
 #include "fuzz_support.h"
 
 #include "core/text/replace_in_line.h"
-#include "core/text/run_text.h"
 
 #include <algorithm>
 
@@ -44,7 +43,22 @@ QByteArray ReferenceReplace(const QByteArray &line, const QByteArray &word,
         done += work.left(moved);
         work = work.mid(moved);
     }
-    return (done + work).mid(1);
+    // The first character goes: the added space, or a lead byte with the continuation bytes it
+    // announces.
+    const QByteArray rebuilt = done + work;
+    if (rebuilt.isEmpty())
+        return rebuilt;
+    const auto lead = std::uint8_t(rebuilt[0]);
+    const int announced = lead >= 0xF8 ? 1
+        : lead >= 0xF0                 ? 4
+        : lead >= 0xE0                 ? 3
+        : lead >= 0xC0                 ? 2
+                                       : 1;
+    int dropped = 1;
+    while (dropped < announced && dropped < rebuilt.size()
+           && (std::uint8_t(rebuilt[dropped]) & 0xC0) == 0x80)
+        ++dropped;
+    return rebuilt.mid(dropped < announced ? 1 : dropped);
 }
 
 // Some occurrence of the word in the text has boundaries or the text's ends on both sides.
@@ -96,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expected += '\n';
         start = end + 1;
     }
-    // The rule works on bytes: a word that begins with a space may take the space put before the
-    // line, and the replacement then loses its first byte, which can leave a broken character.
-    // The text reads such bytes as RunTextWord does.
-    FUZZ_CHECK(ReplaceWholeWords(text, textWord, textReplacement) == RunTextWord(expected),
+    // A word that begins with a space may take the space put before the line: the replacement
+    // then loses its first character, never part of one, so the text's bytes stay whole
+    // characters (the text holds what the rule makes, in UTF-8).
+    FUZZ_CHECK(ReplaceWholeWords(text, textWord, textReplacement).toUtf8() == expected,
                "the whole text line by line");
     return 0;
 }

@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PartScan part = ScanPartWords(bytes, 0, bytes.size(), WordScan(counting), scanned);
     FUZZ_CHECK(part.stop == bytes.size(), "the run's bytes hold no NUL");
     FUZZ_CHECK(scanned.words == IcuWords(text, numbersLeftOut), "the words ICU gives");
+    FUZZ_CHECK(part.unicodeWords == scanned.words.size(), "the words found are counted");
 
     WordListOptions options;
     options.unicodeWords = true;
@@ -90,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bytes, [](qsizetype) { return false; }, blockBytes);
     FUZZ_CHECK(inBlocks.countedBytes == bytes.size(), "every block counted");
     FUZZ_CHECK(TallyRows(inBlocks.tally) == whole, "blocks and parts count as one pass");
-    FUZZ_CHECK(TallyRows(CountWordBytes(bytes, run.counting(), 3).tally) == whole,
-               "three parts count as one");
+    // Phrases too: the words a part reads on into belong to the next part's count.
+    FUZZ_CHECK(inBlocks.unicodeWords == scanned.words.size(), "blocks count every word once");
+    const WordBytesCount inParts = CountWordBytes(bytes, run.counting(), 3);
+    FUZZ_CHECK(TallyRows(inParts.tally) == whole, "three parts count as one");
+    FUZZ_CHECK(inParts.unicodeWords == scanned.words.size(), "parts count every word once");
     return 0;
 }

@@ -204,7 +204,11 @@ void MainWindow::connectMenu()
 
 void MainWindow::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    // A text wider than the panel shows as much of it as fits; the tooltip then holds it all.
+    const int room = m_status->contentsRect().width() - m_status->indent();
+    const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_status->setAccessibleDescription(text);
 }
 
@@ -229,7 +233,9 @@ void MainWindow::replaceWord(const QString &word, const QString &replacement)
 {
     if (m_progress->running())
         return; // no run starts inside another
-    ReplaceInTextArea(*m_textArea, *m_progress, word, replacement, textCommands());
+    // The word comes from the results: it is found as their run finds words.
+    ReplaceInTextArea(*m_textArea, *m_progress, word, replacement, m_wordListPage->lookupRun(),
+                      textCommands());
 }
 
 QList<QObject *> MainWindow::textCommands() const

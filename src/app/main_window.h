@@ -39,9 +39,9 @@ public:
     // while another run is in progress. A run stopped by Cancel shows "Open file was cancelled".
     void openFile(const QString &path);
 
-    // Replaces the word throughout the text area as the Replace dialog asks (a long run, see
-    // ReplaceInTextArea); nothing while another run is in progress. Cancel leaves the text as
-    // it was.
+    // Replaces the word throughout the text area as the Replace dialog asks, finding it as the
+    // run of the results finds words (a long run, see ReplaceInTextArea); nothing while another
+    // run is in progress. Cancel leaves the text as it was.
     void replaceWord(const QString &word, const QString &replacement);
 
     // "Open": asks for a file and opens it.
@@ -60,7 +60,9 @@ public:
     void showHelp();
     void openHomePage();
 
-    // Shows a text in the status panel; screen readers read it as the panel's description.
+    // Shows a text in the status panel, cut with an ellipsis where it is wider than the panel
+    // (the panel's tooltip then shows it whole); screen readers read it whole as the panel's
+    // description.
     void setStatus(const QString &text);
 
 protected:

@@ -68,6 +68,8 @@ struct ReplaceRequest
     QString replacement;
     QStringList inputs;
     std::optional<QString> output;
+    // The word's occurrences as a run of Unicode words finds them, not the classic whole words.
+    bool unicodeWords = false;
 };
 
 using CliRequest = std::variant<HelpRequest, VersionRequest, WordsRequest, KwicRequest,

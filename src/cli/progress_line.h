@@ -18,6 +18,10 @@ public:
 
     void clear();
 
+    // A line that stays on standard error, "quenby-cli: text", shown whether or not standard
+    // error is a terminal; the progress line goes first.
+    void note(const QString &text);
+
 private:
     bool m_terminal;
     qsizetype m_shownLength = 0;

@@ -106,6 +106,9 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
         count.addFile(document ? QByteArrayView(*document) : input.bytes());
     }
     progress.clear();
+    if (run.suggestsUnicodeWords(count.textStart()))
+        progress.note(u"the text seems to be written without spaces between its words:"
+                      " --unicode-words finds them"_s);
 
     // The table as a newly started window holds it, then as the run leaves it: a run over an
     // empty text changes nothing.

@@ -49,6 +49,8 @@ private slots:
     void letterLinesMatch();
     void replacedTextMatches_data();
     void replacedTextMatches();
+    void hintMatches_data();
+    void hintMatches();
 
 private:
     QString writeInput(const QByteArray &bytes);
@@ -550,18 +552,24 @@ void TestCliMatchesWindow::replacedTextMatches_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("unicodeWords");
 
     const QByteArray text = "the cat and the hat\r\n(the) the,the;the:the.the's\n"
                             "the-the the!the\n\ncaf\xC3\xA9 the end";
-    QTest::newRow("whole words") << text << u"the"_s << u"a"_s;
-    QTest::newRow("deleted") << text << u"the"_s << QString();
-    QTest::newRow("non-ASCII") << text << u"café"_s << u"tea"_s;
-    QTest::newRow("same word") << text << u"the"_s << u"the"_s;
-    QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s;
+    QTest::newRow("whole words") << text << u"the"_s << u"a"_s << false;
+    QTest::newRow("deleted") << text << u"the"_s << QString() << false;
+    QTest::newRow("non-ASCII") << text << u"café"_s << u"tea"_s << false;
+    QTest::newRow("same word") << text << u"the"_s << u"the"_s << false;
+    QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s << false;
     // The text ends at the NUL without a line end; only a rebuild ends its last line.
-    QTest::newRow("cut at a NUL") << "the cat\0the rest"_ba << u"the"_s << u"a"_s;
-    QTest::newRow("docx document") << MixedDocx() << u"apple"_s << u"pear"_s;
-    QTest::newRow("cut at a NUL, same word") << "the cat\0the rest"_ba << u"the"_s << u"the"_s;
+    QTest::newRow("cut at a NUL") << "the cat\0the rest"_ba << u"the"_s << u"a"_s << false;
+    QTest::newRow("docx document") << MixedDocx() << u"apple"_s << u"pear"_s << false;
+    QTest::newRow("cut at a NUL, same word")
+        << "the cat\0the rest"_ba << u"the"_s << u"the"_s << false;
+    // With Unicode word boundaries, what the concordance finds, and nothing else changes.
+    QTest::newRow("Unicode words") << text << u"the"_s << u"a"_s << true;
+    QTest::newRow("Unicode words without spaces")
+        << u"我住在東京。東京很大，東京湾也很大。"_s.toUtf8() << u"東京"_s << u"大阪"_s << true;
 }
 
 void TestCliMatchesWindow::replacedTextMatches()
@@ -569,18 +577,62 @@ void TestCliMatchesWindow::replacedTextMatches()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, word);
     QFETCH(QString, replacement);
+    QFETCH(bool, unicodeWords);
 
     const QString input = writeInput(bytes);
     openInWindow(input);
+    m_window->unicodeWords()->setChecked(unicodeWords);
     m_window->replaceDialog()->showWord(word);
     m_window->replacement()->setText(replacement);
     click(m_window->replaceOkButton());
     const QByteArray saved = saveFromWindow(m_window->saveTextButton(), u"replaced.txt"_s);
 
-    const CliRun run = RunCli({u"replace"_s, word, replacement, input});
+    QStringList cli{u"replace"_s, word, replacement, input};
+    if (unicodeWords)
+        cli << u"--unicode-words"_s;
+    const CliRun run = RunCli(cli);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, saved);
+}
+
+// A classic run of a text written without spaces: the window's status and quenby-cli's
+// standard error both point to Unicode words.
+void TestCliMatchesWindow::hintMatches_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("unicodeWords");
+    QTest::addColumn<bool>("hint");
+
+    const QByteArray chinese = Scripts.first(Scripts.indexOf('\n') + 1);
+    QTest::newRow("Chinese") << chinese << false << true;
+    QTest::newRow("Chinese, Unicode words") << chinese << true << false;
+    QTest::newRow("Chinese .docx") << ChineseDocx() << false << true;
+    QTest::newRow("mostly English") << Mixed + Scripts << false << false;
+}
+
+void TestCliMatchesWindow::hintMatches()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, unicodeWords);
+    QFETCH(bool, hint);
+
+    const QString input = writeInput(bytes);
+    openInWindow(input);
+    m_window->unicodeWords()->setChecked(unicodeWords);
+    click(m_window->listButton());
+    QCOMPARE(m_window->status()->accessibleDescription().contains(u"Unicode word boundaries"_s),
+             hint);
+
+    QStringList cli{u"words"_s, input};
+    if (unicodeWords)
+        cli << u"--unicode-words"_s;
+    const CliRun run = RunCli(cli);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err,
+             hint ? "quenby-cli: the text seems to be written without spaces between its words: "
+                    "--unicode-words finds them\n"_ba
+                  : QByteArray());
 }
 
 QTEST_MAIN(TestCliMatchesWindow)

@@ -133,6 +133,7 @@ struct Window
     QComboBox *exactLength() const { return allWordsControl<QComboBox>("ComboBox3"); }
     QCheckBox *ignoreNumbers() const { return allWordsControl<QCheckBox>("CheckBox6"); }
     QCheckBox *vowelFilter() const { return allWordsControl<QCheckBox>("CheckBox3"); }
+    QCheckBox *unicodeWords() const { return allWordsControl<QCheckBox>("unicodeWords"); }
     QPushButton *allWordsOkButton() const { return allWordsControl<QPushButton>("Button26"); }
 
     // The Letter Frequency page.

@@ -6,6 +6,7 @@
 #include "support/test_locale.h"
 #include "support/window.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,8 @@ private slots:
     void cancelOrCloseLeavesTextAsItWas();
     void secondWordWhileShownKeepsReplacement();
     void wordListRunClosesTheDialog();
+    void okFollowsTheWordsOfTheRun_data();
+    void okFollowsTheWordsOfTheRun();
 
 private:
     ReplaceDialog *dialog() const { return m_window->replaceDialog(); }
@@ -170,6 +173,42 @@ void TestReplaceDialog::wordListRunClosesTheDialog()
     QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(m_form->focusWidget(), m_window->textArea());
+}
+
+// The word is found as the run of the results found its words: by the rule's boundaries, or
+// with Unicode word boundaries as the concordance finds it, the rest of the text as it was.
+void TestReplaceDialog::okFollowsTheWordsOfTheRun_data()
+{
+    QTest::addColumn<bool>("unicodeWords");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+
+    const QString cats = u"The cat, the cat's"_s;
+    QTest::newRow("the rule") << false << cats << u"cat"_s << u"dog"_s << u"The dog, the dog's\n"_s;
+    QTest::newRow("Unicode words")
+        << true << cats << u"cat"_s << u"dog"_s << u"The dog, the cat's"_s;
+    QTest::newRow("Unicode words in a clause without spaces")
+        << true << u"我住在東京。東京很大，東京湾也很大。"_s << u"東京"_s << u"大阪"_s
+        << u"我住在大阪。大阪很大，東京湾也很大。"_s;
+}
+
+void TestReplaceDialog::okFollowsTheWordsOfTheRun()
+{
+    QFETCH(bool, unicodeWords);
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
+
+    m_window->unicodeWords()->setChecked(unicodeWords);
+    m_window->textArea()->setPlainText(text);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
+    searchAndReplace(word);
+    m_window->replacement()->setText(replacement);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
+    QCOMPARE(this->text(), expected);
 }
 
 QTEST_MAIN(TestReplaceDialog)

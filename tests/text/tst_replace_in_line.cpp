@@ -16,6 +16,8 @@ private slots:
     void wholeWordTest();
     void rebuildsEveryLineOfText_data();
     void rebuildsEveryLineOfText();
+    void wordTakingTheAddedSpace_data();
+    void wordTakingTheAddedSpace();
 };
 
 void TestReplaceInLine::rebuildsLine_data()
@@ -111,6 +113,33 @@ void TestReplaceInLine::rebuildsEveryLineOfText()
     QFETCH(QString, expected);
 
     QCOMPARE(ReplaceWholeWords(text, u"cat"_s, u"dog"_s), expected);
+}
+
+// A word that begins with a space takes the space the rebuild puts before the line, and the
+// replacement's first character is dropped in its place: the whole character.
+void TestReplaceInLine::wordTakingTheAddedSpace_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // The fuzz input AwEgICDbICAgCgwY: a lone byte DB as the replacement reads as U+FFFD.
+    QTest::newRow("fuzz seed, three bytes")
+        << u"   "_s << u"\uFFFD"_s << u"   \n\f\x18"_s << u" \n\f\x18\n"_s;
+    QTest::newRow("two bytes") << u"  "_s << u"é"_s << u"  x"_s << u" x\n"_s;
+    QTest::newRow("four bytes") << u"  "_s << u"\U0001F600y"_s << u"  x"_s << u"y x\n"_s;
+    QTest::newRow("ASCII") << u"  "_s << u"ab"_s << u"  x"_s << u"b x\n"_s;
+}
+
+void TestReplaceInLine::wordTakingTheAddedSpace()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ReplaceWholeWords(text, word, replacement), expected);
 }
 
 QTEST_APPLESS_MAIN(TestReplaceInLine)

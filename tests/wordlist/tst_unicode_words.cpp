@@ -165,17 +165,24 @@ void TestUnicodeWords::partsCountAsOnePass()
     options.phraseWords = phrases ? 3 : 1;
     const WordListRun run = WordListRun::AllWords(options);
     const QByteArray bytes = RunTextBytes(text);
+    // The rows and the words found (the base of the shares and the status), phrases too.
     const auto count = [&](qsizetype blockBytes) {
-        return TallyRows(run.count(
-                                bytes, [](qsizetype) { return false; }, blockBytes)
-                             .tally);
+        const WordListCount counted = run.count(
+            bytes, [](qsizetype) { return false; }, blockBytes);
+        return std::pair{TallyRows(counted.tally), counted.unicodeWords};
     };
+    const auto countInParts = [&](int parts) {
+        const WordBytesCount counted = CountWordBytes(bytes, run.counting(), parts);
+        return std::pair{TallyRows(counted.tally), counted.unicodeWords};
+    };
+    const QStringList scanned = ScannedWords(text, true);
     if (!phrases) // the scan cuts a long text into pieces for ICU, and ICU takes it whole
-        QCOMPARE(ScannedWords(text, true), IcuWords(text, true));
-    const QStringList whole = TallyRows(CountWordBytes(bytes, run.counting(), 1).tally);
-    QVERIFY(whole.size() > 10);
+        QCOMPARE(scanned, IcuWords(text, true));
+    const auto whole = countInParts(1);
+    QVERIFY(whole.first.size() > 10);
+    QCOMPARE(whole.second, scanned.size());
     for (const int parts : {2, 7})
-        QCOMPARE(TallyRows(CountWordBytes(bytes, run.counting(), parts).tally), whole);
+        QCOMPARE(countInParts(parts), whole);
     for (const qsizetype blockBytes : {1, 5000, 0})
         QCOMPARE(count(blockBytes), whole);
 
@@ -187,7 +194,9 @@ void TestUnicodeWords::partsCountAsOnePass()
         bytes, [&](qsizetype) { return ++steps == 3; }, 100);
     QVERIFY(stopped.countedBytes > 0); // all of it where nothing may be cut
     const QByteArrayView counted = QByteArrayView(bytes).first(stopped.countedBytes);
-    QCOMPARE(TallyRows(stopped.tally), TallyRows(CountWordBytes(counted, run.counting(), 1).tally));
+    const WordBytesCount upToThere = CountWordBytes(counted, run.counting(), 1);
+    QCOMPARE(TallyRows(stopped.tally), TallyRows(upToThere.tally));
+    QCOMPARE(stopped.unicodeWords, upToThere.unicodeWords);
     QCOMPARE(stopped.spaceSeparatedWords,
              CountWordBytes(bytes, run.counting(), 1).spaceSeparatedWords);
 }

@@ -60,6 +60,7 @@ private slots:
     void list();
     void sameInEveryBlockSize_data();
     void sameInEveryBlockSize();
+    void unicodeSharesAddUpToTheWhole();
 };
 
 void TestWordChoices::list_data()
@@ -147,8 +148,13 @@ void TestWordChoices::list_data()
     QTest::newRow("Unicode words: stop words, every alphabet, numbers ignored")
         << u"Über-Ich und über-ich, don't DON'T Straße 2011 abc123"_s
         << UnicodeWords(Options({u"UND"_s}, LetterCase::MergeEveryAlphabet))
-        << QStringList{u"über-ich|2|25.0000|1"_s, u"DON'T|2|25.0000|2"_s, u"Straße|1|12.5000|3"_s,
-                       u"abc123|1|12.5000|4"_s};
+        << QStringList{u"über-ich|2|28.5714|1"_s, u"DON'T|2|28.5714|2"_s, u"Straße|1|14.2857|3"_s,
+                       u"abc123|1|14.2857|4"_s};
+    // The shares of Unicode words are of the words found (the short ones too), not of the
+    // space separated words: one here.
+    QTest::newRow("Unicode words: shares of the words found")
+        << u"ab,cd,ab,x"_s << UnicodeWords(WordListOptions{})
+        << QStringList{u"ab|2|50.0000|1"_s, u"cd|1|25.0000|2"_s};
     QTest::newRow("Unicode words: phrases end at . and !, never at a word")
         << u"It's a well-known fact. It's a well-known fact!\nsay wow! now"_s
         << UnicodeWords(Options({}, LetterCase::MergeAsciiLetters, 2))
@@ -196,6 +202,26 @@ void TestWordChoices::sameInEveryBlockSize()
     QVERIFY(!whole.isEmpty());
     for (const qsizetype blockBytes : {1, 7, 64})
         QCOMPARE(ListedRows(text, options, blockBytes), whole);
+}
+
+// A paragraph without spaces, its Unicode words all listed: no share over 100 %, and all of
+// them add up to the whole, give or take the rounding of each.
+void TestWordChoices::unicodeSharesAddUpToTheWhole()
+{
+    WordListOptions options = UnicodeWords(WordListOptions{});
+    options.lengthFilter = false;
+    const QStringList rows
+        = ListedRows(u"今天早上天气很好，我们一起去公园散步。公园里有很多人在跑步、打太极拳，"
+                     u"还有孩子们在草地上玩耍！你明天也来吗？"_s,
+                     options, 0);
+    QVERIFY(rows.size() > 10);
+    double sum = 0;
+    for (const QString &row : rows) {
+        const double share = row.section(u'|', 2, 2).toDouble();
+        QVERIFY2(share < 100, qPrintable(row));
+        sum += share;
+    }
+    QVERIFY2(qAbs(sum - 100) <= 0.00005 * double(rows.size()), qPrintable(QString::number(sum)));
 }
 
 QTEST_GUILESS_MAIN(TestWordChoices)

@@ -59,6 +59,8 @@ private slots:
     void secondRunCannotStartDuringARun();
     void runCountsTheTextAsItWasAtTheStart();
     void noBreakSpaceBelongsToTheWord();
+    void statusTellsWhatTheSharesAreOf_data();
+    void statusTellsWhatTheSharesAreOf();
 
 private:
     QStringList rows() const;
@@ -424,6 +426,53 @@ void TestWordListRun::noBreakSpaceBelongsToTheWord()
     setText(u"ab\u00A0cd ef"_s);
     clickList();
     QCOMPARE(rows(), QStringList({u"ef|1|50.0000|1"_s, u"ab\u00A0cd|1|50.0000|2"_s}));
+}
+
+// The status names the words the shares are of; a classic run of a text written without
+// spaces adds a hint of the option that finds its words. A status wider than the panel shows
+// as much as fits, and all of it in the tooltip.
+void TestWordListRun::statusTellsWhatTheSharesAreOf_data()
+{
+    QTest::addColumn<bool>("unicodeWords");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("firstRow");
+
+    const QString chinese = u"我住在東京。東京很大。"_s;
+    QTest::newRow("space separated words")
+        << false << u"ab,cd ab"_s << u"space separated words: 2"_s << u"ab|2|100.0000|1"_s;
+    QTest::newRow("Unicode words, digits grouped")
+        << true << u"ab,cd "_s.repeated(617) << u"Unicode words: 1,234"_s << u"cd|617|50.0000|1"_s;
+    QTest::newRow("Unicode words without spaces")
+        << true << chinese << u"Unicode words: 5"_s << u"東京|2|40.0000|1"_s;
+    QTest::newRow("written without spaces: the hint")
+        << false << chinese
+        << u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"
+           " seems to be written without spaces between its words. space separated words: 1"_s
+        << chinese + u"|1|100.0000|1"_s;
+}
+
+void TestWordListRun::statusTellsWhatTheSharesAreOf()
+{
+    QFETCH(bool, unicodeWords);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    QFETCH(QString, firstRow);
+
+    m_window->unicodeWords()->setChecked(unicodeWords);
+    m_window->wordListPage()->setRunBlockBytes(0);
+    setText(text);
+    clickList();
+    QCOMPARE(rows().value(0), firstRow);
+    const QLabel *panel = m_window->status();
+    QCOMPARE(panel->accessibleDescription(), status);
+    if (panel->toolTip().isEmpty()) {
+        QCOMPARE(panel->text(), status);
+    } else {
+        QCOMPARE(panel->toolTip(), status);
+        QVERIFY(panel->text().endsWith(u'…'));
+        QVERIFY(status.startsWith(panel->text().chopped(1)));
+    }
 }
 
 QTEST_MAIN(TestWordListRun)

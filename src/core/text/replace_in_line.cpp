@@ -21,6 +21,29 @@ bool IsReplaceBoundary(char byte)
     }
 }
 
+namespace {
+
+// The bytes of the character that starts the bytes: a lead byte with the continuation bytes it
+// announces, or one byte where no such sequence starts.
+qsizetype FirstCharacterBytes(QByteArrayView bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const qsizetype length = lead >= 0xF8 ? 1
+        : lead >= 0xF0                    ? 4
+        : lead >= 0xE0                    ? 3
+        : lead >= 0xC0                    ? 2
+                                          : 1;
+    if (length > bytes.size())
+        return 1;
+    for (qsizetype i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
+}
+
+} // namespace
+
 bool IsWholeWordAt(QByteArrayView work, qsizetype before, qsizetype after)
 {
     const bool leftEdge = before < 1 || IsReplaceBoundary(work[before - 1]);
@@ -47,10 +70,12 @@ void LineReplacer::appendLine(QByteArray &out, QByteArrayView line)
     m_work.append(line);
     const QByteArrayView work(m_work);
 
+    // The first character of done is dropped: the added space, or where the word took that
+    // space, the first character of what stands in its place, never part of one.
     bool firstDropped = false;
     const auto moveToDone = [&](QByteArrayView piece) {
         if (!firstDropped && !piece.isEmpty()) {
-            piece = piece.sliced(1);
+            piece = piece.sliced(FirstCharacterBytes(piece));
             firstDropped = true;
         }
         out.append(piece);

@@ -24,7 +24,10 @@ public:
     // Appends the rebuilt line to out. The line is searched from left to right: an occurrence
     // whose neighbours are boundaries is replaced, and the search goes on one byte past the
     // occurrence, so replaced text is never searched again and the byte after an occurrence
-    // counts as the start of what is left. An empty word leaves the line as it is.
+    // counts as the start of what is left. The line is searched behind one added space, which
+    // is dropped again: a word that begins with a space may take it, and then the first
+    // character of its replacement goes instead (all the bytes of a character, never part of
+    // one). An empty word leaves the line as it is.
     void appendLine(QByteArray &out, QByteArrayView line);
 
 private:

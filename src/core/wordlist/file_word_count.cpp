@@ -6,10 +6,12 @@
 #include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
 #include "core/text/text_file.h"
+#include "core/wordlist/spaceless_scripts.h"
 
 #include <QFile>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -71,6 +73,7 @@ void FileWordCount::addFile(QByteArrayView bytes)
         addDecoded(bytes);
         return;
     }
+    keepStart(bytes);
     addCount(std::move(count));
 }
 
@@ -90,6 +93,7 @@ bool FileWordCount::addFileInPieces(const QString &path,
     const std::size_t stretches = starts.size();
 
     std::vector<WordBytesCount> counts(stretches);
+    QByteArray start; // of the file, from the first stretch
     std::atomic<bool> countWhole = false;
     std::atomic<qint64> readSoFar = 0;
     RunInParts(stretches, [&](std::size_t k) {
@@ -109,6 +113,9 @@ bool FileWordCount::addFileInPieces(const QString &path,
                 if (countWhole)
                     throw CountWhole{};
                 counter.add(piece);
+                if (k == 0 && start.size() < SpacelessSampleBytes)
+                    start.append(
+                        piece.first(std::min(piece.size(), SpacelessSampleBytes - start.size())));
                 const WordBytesCount &soFar = counter.result();
                 if ((soFar.validUtf8 && soFar.utf8LineBreaks)
                     || (counting.unicodeWords && !soFar.validUtf8)) {
@@ -141,6 +148,7 @@ bool FileWordCount::addFileInPieces(const QString &path,
         AppendWordBytesCount(file, std::move(counts[k]));
     if (file.validUtf8 && file.utf8LineBreaks)
         return false;
+    keepStart(start);
     addCount(std::move(file));
     return true;
 }
@@ -163,6 +171,7 @@ void FileWordCount::addCount(WordBytesCount &&count)
 void FileWordCount::addDecoded(QByteArrayView bytes)
 {
     const QByteArray text = RunTextBytes(TextAreaText(DecodeTextFile(bytes).text));
+    keepStart(text);
     WordBytesCount count = CountWordBytes(text, m_run.counting(), parts(text.size()));
     m_tally.append(std::move(count.tally));
     m_spaceSeparatedWords += count.spaceSeparatedWords;
@@ -172,4 +181,11 @@ void FileWordCount::addDecoded(QByteArrayView bytes)
 int FileWordCount::parts(qsizetype bytes) const
 {
     return m_parts > 0 ? m_parts : WordBytesCountParts(bytes, m_run.counting());
+}
+
+void FileWordCount::keepStart(QByteArrayView bytes)
+{
+    const qsizetype room = SpacelessSampleBytes - m_textStart.size();
+    if (room > 0)
+        m_textStart.append(bytes.first(std::min(bytes.size(), room)));
 }

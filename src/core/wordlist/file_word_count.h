@@ -56,14 +56,21 @@ public:
     // Whether the joined text is empty, in which case a run changes nothing.
     bool textEmpty() const { return m_textEmpty; }
 
+    // The start of the joined text's bytes, up to SpacelessSampleBytes of it: what
+    // WordListRun::suggestsUnicodeWords() reads. Decoded files are held as RunTextBytes, the
+    // others as they were read.
+    const QByteArray &textStart() const { return m_textStart; }
+
 private:
     void addCount(WordBytesCount &&count);
     void addDecoded(QByteArrayView bytes);
     int parts(qsizetype bytes) const;
+    void keepStart(QByteArrayView bytes);
 
     const WordListRun m_run;
     int m_parts;
     ByteWordTally m_tally;
     qint64 m_spaceSeparatedWords = 0;
     bool m_textEmpty = true;
+    QByteArray m_textStart;
 };

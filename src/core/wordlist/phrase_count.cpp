@@ -119,6 +119,7 @@ void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const W
     PhraseSink sink(tally, words, data + to, end, scan.unicode());
     const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
     result.spaceSeparatedWords += part.spaceSeparatedWords;
+    result.unicodeWords += part.unicodeWords;
     if (part.stop < to) {
         result.nul = part.stop;
     } else {

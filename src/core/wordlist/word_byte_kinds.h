@@ -38,7 +38,8 @@ bool HasUtf8LineBreaks(const unsigned char *p, const unsigned char *end);
 struct PartCount
 {
     qint64 spaceSeparatedWords = 0;
-    qsizetype nul = -1; // where the first NUL of the part is
+    qint64 unicodeWords = 0; // found in a scan of Unicode words
+    qsizetype nul = -1;      // where the first NUL of the part is
     bool validUtf8 = true;
     bool utf8LineBreaks = false;
 };

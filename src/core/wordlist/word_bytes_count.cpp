@@ -79,6 +79,7 @@ void AddPartCount(WordBytesCount &count, const PartCount &part, qsizetype base, 
     if (count.endedAtNul)
         return;
     count.spaceSeparatedWords += part.spaceSeparatedWords;
+    count.unicodeWords += part.unicodeWords;
     count.utf8LineBreaks = count.utf8LineBreaks || part.utf8LineBreaks;
     count.endedAtNul = part.nul >= 0;
     count.textBytes = base + (count.endedAtNul ? part.nul : end);
@@ -91,6 +92,7 @@ void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordSca
     WordSink sink(tally, data + bytes.size());
     const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
     result.spaceSeparatedWords += part.spaceSeparatedWords;
+    result.unicodeWords += part.unicodeWords;
     if (part.stop < to)
         result.nul = part.stop;
     // ASCII needs no further look; what follows a NUL was not looked at.
@@ -126,8 +128,9 @@ void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later)
 {
     if (!count.endedAtNul)
         count.tally.append(std::move(later.tally));
-    const PartCount part{later.spaceSeparatedWords, later.endedAtNul ? later.textBytes : -1,
-                         later.validUtf8, later.utf8LineBreaks};
+    const PartCount part{later.spaceSeparatedWords, later.unicodeWords,
+                         later.endedAtNul ? later.textBytes : -1, later.validUtf8,
+                         later.utf8LineBreaks};
     AddPartCount(count, part, count.textBytes, later.textBytes);
 }
 

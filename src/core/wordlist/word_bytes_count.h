@@ -17,6 +17,7 @@ struct WordBytesCount
     qsizetype textBytes = 0;        // the text ends before the first NUL, if there is one
     bool endedAtNul = false;        // a NUL ended the text
     qint64 spaceSeparatedWords = 0; // SpaceSeparatedWordCount of the text
+    qint64 unicodeWords = 0;        // the words a count of Unicode words found (phrases too)
     bool validUtf8 = true;          // all the bytes, those after a NUL too, are well-formed UTF-8
     // The bytes hold U+2028, U+2029, U+FDD0 or U+FDD1 in UTF-8: characters that the text area
     // turns into line breaks.

@@ -2,6 +2,7 @@
 
 #include "core/common/parallel_parts.h"
 #include "core/wordlist/space_separated_runs.h"
+#include "core/wordlist/spaceless_scripts.h"
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     WordBytesCount counted = counter.take();
     result.tally = std::move(counted.tally);
     result.spaceSeparatedWords = counted.spaceSeparatedWords;
+    result.unicodeWords = counted.unicodeWords;
     // The shares are of the whole text's space separated words: a stopped count counts the
     // rest of them. A stretch ends right after a separator or a whole character.
     if (result.countedBytes < text.size()) {
@@ -92,10 +94,16 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     return result;
 }
 
+bool WordListRun::suggestsUnicodeWords(QByteArrayView text) const
+{
+    return !m_unicodeWords && WrittenWithoutSpaces(text);
+}
+
 std::optional<std::vector<WordCount>> WordListRun::write(ResultsGrid &grid,
                                                          const ByteWordTally &tally,
-                                                         qint64 shareBase,
+                                                         qint64 spaceSeparatedWords,
                                                          const QLocale &locale) const
 {
+    const qint64 shareBase = m_unicodeWords ? tally.occurrences() : spaceSeparatedWords;
     return WriteWordList(grid, tally, seekItems(), m_filter, shareBase, locale);
 }

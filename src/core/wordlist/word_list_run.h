@@ -15,6 +15,9 @@ struct WordListCount
     ByteWordTally tally;
     // SpaceSeparatedWordCount of the whole text, also when the count stopped early.
     qint64 spaceSeparatedWords = 0;
+    // In a run of Unicode words, the words found up to countedBytes (phrases too), before any
+    // filter; 0 in a run of classic words.
+    qint64 unicodeWords = 0;
     qsizetype countedBytes = 0;
 };
 
@@ -73,11 +76,20 @@ public:
     // count stops there, and the tally holds the words of the text up to there.
     WordListCount count(QByteArrayView text, const RunStep &step, qsizetype blockBytes = 0) const;
 
+    // Whether the status after the run should suggest Unicode words: a run of the classic words
+    // on a text that seems written without spaces (WrittenWithoutSpaces), whose classic words are
+    // whole clauses.
+    bool suggestsUnicodeWords(QByteArrayView text) const;
+
     // Writes the counted words into the table and gives its rows, words and frequencies, in the
     // table's order (see WriteWordList); nothing when a seek-list run found none of its words and
-    // only emptied the table.
+    // only emptied the table. The shares of words are of the text's space separated words, or in
+    // a run of Unicode words of the words the count found before any filter (the tally's
+    // occurrences), so that they add up to at most 100 %; phrases' shares are of the phrases
+    // counted.
     std::optional<std::vector<WordCount>> write(ResultsGrid &grid, const ByteWordTally &tally,
-                                                qint64 shareBase, const QLocale &locale) const;
+                                                qint64 spaceSeparatedWords,
+                                                const QLocale &locale) const;
 
 private:
     WordListRun() = default;

@@ -286,6 +286,7 @@ struct PartScan
     qsizetype stop = 0;    // where the scan stopped: the part's end, or the text's end at a NUL
     bool nonAscii = false; // a byte from 0x80 up came before stop
     qint64 spaceSeparatedWords = 0; // that start in the part before stop
+    qint64 unicodeWords = 0; // the Unicode words found; the classic scan does not count its words
 };
 
 namespace WordScanDetail {
@@ -327,9 +328,23 @@ PartScan ScanPartWords(QByteArrayView bytes, qsizetype from, qsizetype to, const
     }
     const void *nul = to > from ? std::memchr(data + from, 0, std::size_t(to - from)) : nullptr;
     const unsigned char *const stop = nul ? static_cast<const unsigned char *>(nul) : data + to;
+    // The words are counted on their way to the sink.
+    struct CountingSink
+    {
+        Sink &sink;
+        qint64 words = 0;
+        void word(const unsigned char *start, std::size_t length)
+        {
+            ++words;
+            sink.word(start, length);
+        }
+        void blockDone() { sink.blockDone(); }
+    };
+    CountingSink counting{sink};
     UnicodeWordFinder finder(scan.numbersLeftOut());
     finder.start(data + from, stop);
-    WordScanDetail::HandOn(finder, sink, [] { return true; });
+    WordScanDetail::HandOn(finder, counting, [] { return true; });
+    part.unicodeWords = counting.words;
     part.stop = stop - data;
     part.nonAscii = finder.nonAscii();
     part.spaceSeparatedWords = SpaceSeparatedRuns(data + from, stop, afterDivider);

@@ -2,6 +2,7 @@
 
 #include "core/common/file_io.h"
 #include "core/documents/opened_file.h"
+#include "core/text/replace_found_words.h"
 #include "core/text/replace_in_line.h"
 #include "core/text/run_text.h"
 #include "core/text/text_area_text.h"
@@ -180,12 +181,22 @@ void ShowInvalidCharacters(Services &services)
 }
 
 bool ReplaceInTextArea(TextAreaWidget &memo, RunProgress &progress, const QString &word,
-                       const QString &replacement, const QList<QObject *> &held)
+                       const QString &replacement, const WordListRun &run,
+                       const QList<QObject *> &held)
 {
     const QByteArray bytes = memo.runBytes();
+    const bool foundWords = ReplacesFoundWords(run);
     const bool utf8 = QByteArrayView(bytes).isValidUtf8();
     std::optional<QByteArray> rebuilt
-        = FillFromWorker(memo, progress, held, 0, [&](const WorkerReport &) {
+        = FillFromWorker(memo, progress, held, 0, [&](const WorkerReport &report) {
+              if (foundWords) {
+                  // The search takes the first half of the bar, filling the area the rest.
+                  return ReplaceFoundWords(bytes, run, word, replacement,
+                                           [&](qint64 done, qint64 total) {
+                                               return !report(BarShare(OpenSteps / 2, done, total));
+                                           })
+                      .value_or(QByteArray());
+              }
               // A lone surrogate has no UTF-8 form: such a text is replaced as a text.
               return utf8 ? ReplaceWholeWordsUtf8(bytes, word.toUtf8(), replacement.toUtf8())
                           : RunTextBytes(ReplaceWholeWords(RunTextWord(bytes), word, replacement));
@@ -194,7 +205,9 @@ bool ReplaceInTextArea(TextAreaWidget &memo, RunProgress &progress, const QStrin
         return false;
     // The rebuilt bytes are the area's text as the area gives it back, unless the replacement
     // brought a character that the area turns into a line end, or one UTF-8 cannot carry.
-    if (utf8 && RunTextBytes(TextAreaText(replacement)) == replacement.toUtf8())
+    const QByteArray replacementBytes
+        = foundWords ? RunTextBytes(replacement) : replacement.toUtf8();
+    if ((utf8 || foundWords) && RunTextBytes(TextAreaText(replacement)) == replacementBytes)
         memo.keepRunBytes(std::move(*rebuilt));
     return true;
 }

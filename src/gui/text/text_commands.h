@@ -6,6 +6,7 @@ class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class TextAreaWidget;
+class WordListRun;
 class QString;
 class RunProgress;
 class Services;
@@ -32,13 +33,15 @@ void PasteClipboardText(Services &services, QPlainTextEdit &memo);
 // Tells the user that a text was cut at a NUL or is empty: "invalid characters in text".
 void ShowInvalidCharacters(Services &services);
 
-// Replaces the whole-word occurrences of word throughout the text area (ReplaceWholeWords) as a
-// long run of progress, as OpenTextFile does: the area's bytes are rebuilt on a worker thread,
-// then fill the area in slices; the held controls are disabled meanwhile. The rebuilt bytes stay
-// with the area for the commands that follow. A run stopped by its stop condition returns false
-// and leaves the area, its undo history included, as it was.
+// Replaces word throughout the text area as a long run of progress, as OpenTextFile does: its
+// whole-word occurrences (ReplaceWholeWords), or where the run finds Unicode words the
+// occurrences its concordance finds (ReplaceFoundWords). The area's bytes are rebuilt on a
+// worker thread, then fill the area in slices; the held controls are disabled meanwhile. The
+// rebuilt bytes stay with the area for the commands that follow. A run stopped by its stop
+// condition returns false and leaves the area, its undo history included, as it was.
 bool ReplaceInTextArea(TextAreaWidget &memo, RunProgress &progress, const QString &word,
-                       const QString &replacement, const QList<QObject *> &held = {});
+                       const QString &replacement, const WordListRun &run,
+                       const QList<QObject *> &held = {});
 
 // Asks for a file name and writes the text area's text to it.
 void SaveTextAs(Services &services, TextAreaWidget &memo);

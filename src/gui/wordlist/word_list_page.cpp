@@ -50,6 +50,20 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
+// The status after a run that listed: the words the shares are of, and for a text that seems
+// written without spaces a hint of the option that finds its words.
+QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text)
+{
+    if (run.counting().unicodeWords)
+        return u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
+    const QString words = u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
+    if (!run.suggestsUnicodeWords(text))
+        return words;
+    return u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"
+           " seems to be written without spaces between its words. "_s
+        + words;
+}
+
 } // namespace
 
 WordListPage::WordListPage(Services &services, RunProgress &progress, Sources sources,
@@ -257,14 +271,14 @@ std::vector<WordCount> WordListPage::list(const WordListRun &run, QByteArrayView
     const WordListCount count = run.count(
         text, [this](qsizetype counted) { return m_progress.advance(counted); }, m_runBlockBytes);
 
-    const qint64 spaceWords = count.spaceSeparatedWords;
     std::optional<std::vector<WordCount>> rows;
     m_lastRun = run;
-    m_results->update(
-        [&](ResultsGrid &grid) { rows = run.write(grid, count.tally, spaceWords, QLocale()); });
+    m_results->update([&](ResultsGrid &grid) {
+        rows = run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
+    });
     if (!rows)
         return {};
-    emit statusChanged(u"space separated words: "_s + QString::number(spaceWords));
+    emit statusChanged(RunStatus(run, count, text));
     return std::move(*rows);
 }
 

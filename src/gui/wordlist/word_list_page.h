@@ -95,6 +95,10 @@ public:
     // The text area's text may have changed.
     void noteTextChanged();
 
+    // The run whose words the concordance, the dispersion and Replace follow: the last run, or
+    // before any run the run the settings describe.
+    WordListRun lookupRun() const;
+
 signals:
     // The status panel's text after a run.
     void statusChanged(const QString &text);
@@ -129,8 +133,6 @@ private:
     void saveResults(const FileKind &kind,
                      void (*write)(const ResultsGrid &grid, const QString &path));
     void createWindows();
-    // The run whose counting the concordance and the dispersion follow.
-    WordListRun lookupRun() const;
     // The words of the rows picked in the table when two or more are, else of the top rows: at
     // most ten.
     QStringList dispersionWords() const;

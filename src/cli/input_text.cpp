@@ -41,17 +41,10 @@ InputBytes::InputBytes(const QString &name, ProgressLine &progress)
         if (!file.open(stdin, QIODevice::ReadOnly))
             fail(name, file.errorString());
     } else {
-        switch (OpenRegularFile(file, name)) {
-        case OpenOutcome::Opened:
-            break;
-        case OpenOutcome::Failed:
-            fail(name, qt_error_string(errno));
-        case OpenOutcome::Folder:
-            fail(name, u"is a folder, not a file"_s);
-        case OpenOutcome::NotRegular:
-            // A named pipe or a device may never end.
-            fail(name, u"is not a regular file"_s);
-        }
+        // A named pipe or a device may never end: only a regular file is read.
+        const OpenOutcome opened = OpenRegularFile(file, name);
+        if (opened != OpenOutcome::Opened)
+            fail(name, OpenFailureReason(opened, errno));
     }
     // The file is read, not mapped: a mapped file that another program shortens meanwhile
     // would end the process with SIGBUS. A file read short is reported, never counted as whole;

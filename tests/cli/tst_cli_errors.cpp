@@ -123,7 +123,8 @@ void TestCliErrors::failuresExplainThemselves_data()
         << u"quenby-cli: nowhere/out.txt: Invalid filename"_s;
     QTest::newRow("output is a folder")
         << QStringList{u"replace"_s, u"a"_s, u"b"_s, u"text.txt"_s, u"--output"_s, u"folder.txt"_s}
-        << 2 << u"quenby-cli: folder.txt: Unable to create file \"folder.txt\""_s;
+        << 2
+        << u"quenby-cli: folder.txt: Unable to create file \"folder.txt\": is a folder, not a file"_s;
 }
 
 void TestCliErrors::failuresExplainThemselves()

@@ -39,6 +39,11 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int ClientWidth = 912;
 constexpr int ClientHeight = 588;
+
+QString InitialText()
+{
+    return u"Paste, open a file or write text here:"_s;
+}
 } // namespace
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
@@ -68,9 +73,13 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connectHandlers();
     connectMenu();
     m_textArea->setFocus();
+    m_services.setLossCheck([this] { return holdsWork(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_services.setLossCheck({});
+}
 
 void MainWindow::createTextArea(QWidget *client)
 {
@@ -83,7 +92,7 @@ void MainWindow::createTextArea(QWidget *client)
     m_filePath->hide();
 
     m_textArea = PlaceControl<TextAreaWidget>(client, "Memo1", {8, 40, 472, 495});
-    m_textArea->setPlainText(u"Paste, open a file or write text here:"_s);
+    m_textArea->setPlainText(InitialText());
     m_textArea->setAccessibleName(u"Text"_s);
     m_textArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,6 +170,7 @@ void MainWindow::connectHandlers()
     command(m_textArea, &TextAreaWidget::fileDropped, this, &MainWindow::openFile);
     command(m_textArea, &TextAreaWidget::invalidCharactersInserted, this,
             &MainWindow::reportInvalidCharacters);
+    command(m_textArea, &TextAreaWidget::listRequested, m_wordListPage, &WordListPage::listWords);
 
     // What the pages and the Replace dialog ask of the window.
     WordListPage *wordList = m_wordListPage;
@@ -204,8 +214,24 @@ void MainWindow::connectMenu()
 
 void MainWindow::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    // A text longer than the panel (why a run listed nothing) ends in "…" there; the whole text
+    // is the panel's tooltip, and what screen readers read.
+    const int room = m_status->contentsRect().width() - 2 * m_status->indent();
+    const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_status->setAccessibleDescription(text);
+}
+
+bool MainWindow::holdsWork() const
+{
+    // A long text is never copied out of the area just to compare it.
+    const QTextDocument *text = m_textArea->document();
+    const bool initialText = text->isEmpty()
+        || (text->characterCount() == InitialText().size() + 1
+            && text->toPlainText() == InitialText());
+    return !initialText || m_wordListPage->holdsResults() || m_letterFrequencyPage->holdsLines()
+        || !m_seekListPage->seekItems().isEmpty();
 }
 
 void MainWindow::open()

@@ -60,8 +60,13 @@ public:
     void showHelp();
     void openHomePage();
 
-    // Shows a text in the status panel; screen readers read it as the panel's description.
+    // Shows a text in the status panel, ended by "…" where it is longer than the panel, the whole
+    // text then in the panel's tooltip; screen readers read it whole as its description.
     void setStatus(const QString &text);
+
+    // Whether the window holds anything that ending the program would lose: a text other than
+    // the one it starts with, the rows of a run, letter frequency lines or seek list entries.
+    bool holdsWork() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "core/common/command_error.h"
+#include "gui/kit/command_guard.h"
 #include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
@@ -21,7 +23,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(std::function<void(Window &)>)
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +53,8 @@ private slots:
     void cancelSetsTheFlagOnly();
     void exitQuitsWithoutQuestion();
     void switchingPagesChangesNothingElse();
+    void errorBoxCancelAsksWhereWorkWouldBeLost_data();
+    void errorBoxCancelAsksWhereWorkWouldBeLost();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -319,6 +326,39 @@ void TestMainWindow::switchingPagesChangesNothingElse()
     QCOMPARE(m_window->textArea()->toPlainText(), text);
     QVERIFY(Child<QRadioButton>(m_window->wordListPage(), "RadioButton1")->isChecked());
     QVERIFY(m_services->messages.isEmpty());
+}
+
+// Cancel in the general error box ends the program at once in a window that holds nothing of
+// the user's; otherwise it asks first, and No goes on with everything in place.
+void TestMainWindow::errorBoxCancelAsksWhereWorkWouldBeLost_data()
+{
+    QTest::addColumn<std::function<void(Window &)>>("prepare");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("as started") << std::function<void(Window &)>([](Window &) {}) << false;
+    QTest::newRow("text cleared") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(window.clearTextButton(), Qt::LeftButton);
+    }) << false;
+    QTest::newRow("text typed") << std::function<void(Window &)>([](Window &window) {
+        QTest::keyClicks(window.textArea(), u"more"_s);
+    }) << true;
+    QTest::newRow("results listed") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(window.listButton(), Qt::LeftButton);
+    }) << true;
+    QTest::newRow("seek list entry") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(Child<QPushButton>(window.seekListPage(), "Button3"), Qt::LeftButton);
+    }) << true;
+}
+
+void TestMainWindow::errorBoxCancelAsksWhereWorkWouldBeLost()
+{
+    QFETCH(std::function<void(Window &)>, prepare);
+    QFETCH(bool, asked);
+    prepare(*m_window);
+    m_services->errorAnswer = Services::ErrorChoice::Cancel;
+    m_services->questionAnswer = false;
+    RunCommand(*m_services, [] { throw CommandError(u"Access denied"_s); });
+    QCOMPARE(m_services->questions.size(), asked ? 1 : 0);
+    QCOMPARE(m_services->killRequests, asked ? 0 : 1);
 }
 
 QTEST_MAIN(TestMainWindow)

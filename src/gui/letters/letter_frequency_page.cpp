@@ -191,3 +191,8 @@ void LetterFrequencyPage::clearList()
 {
     m_frequencyList->clear();
 }
+
+bool LetterFrequencyPage::holdsLines() const
+{
+    return m_frequencyList->count() > 0;
+}

@@ -3,6 +3,7 @@
 #include "core/wordlist/grid_text_sort.h"
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
+#include "core/wordlist/run_notes.h"
 #include "core/wordlist/word_list_run.h"
 #include "gui/chart/chart_window.h"
 #include "gui/concordance/concordance_window.h"
@@ -237,6 +238,7 @@ void WordListPage::listWords()
     // The run works on this copy of the text: edits made meanwhile count from the next run.
     const QByteArray text = m_sources.textBytes();
     if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
+        warnOfUnmatchableEntries(*run);
         list(*run, text);
         resultsChanged();
     }
@@ -271,8 +273,27 @@ void WordListPage::list(const WordListRun &run, QByteArrayView text)
     m_lastRun = run;
     m_results->update(
         [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
-    if (listed)
+    // A run that lists nothing says why, unless it was stopped before the end of its text.
+    const std::optional<QString> reason
+        = firstKeyEmpty(ResultsGrid::WordColumn) && count.countedBytes == text.size()
+        ? NothingListedReason(run, count.tally)
+        : std::nullopt;
+    if (reason)
+        emit statusChanged(*reason);
+    else if (listed)
         emit statusChanged(u"space separated words: "_s + QString::number(spaceWords));
+}
+
+void WordListPage::warnOfUnmatchableEntries(const WordListRun &run)
+{
+    const QStringList entries = UnmatchableEntries(run);
+    if (entries == m_unmatchableEntries)
+        return; // told once for the list
+    m_unmatchableEntries = entries;
+    if (std::optional<QString> warning = UnmatchableEntriesWarning(run)) {
+        (*warning)[0] = warning->at(0).toUpper();
+        m_services.showMessage(u"Warning"_s, *warning, Services::Icon::Warning);
+    }
 }
 
 bool WordListPage::firstKeyEmpty(int column) const

@@ -55,6 +55,8 @@ public:
                  QWidget *parent = nullptr);
 
     ResultsTable *results() const { return m_results; }
+    // Whether the table holds the rows of a run.
+    bool holdsResults() const { return !m_listedRows.empty(); }
 
     // Which list a run makes: "Seek List" (true) or "All words" (false).
     bool seekListMode() const;
@@ -96,7 +98,7 @@ public:
     void noteTextChanged();
 
 signals:
-    // The status panel's text after a run.
+    // The status panel's text after a run: its count, or why it listed nothing.
     void statusChanged(const QString &text);
     // "<< List! >>" is done, whether or not a run listed anything.
     void listFinished();
@@ -118,8 +120,12 @@ private:
     // The run the option asks for; nothing when the text or the seek list is empty (the user is
     // told of an empty seek list).
     std::optional<WordListRun> requestedRun(bool textEmpty) const;
-    // Lists the words of the text, given as RunTextBytes of it.
+    // Lists the words of the text, given as RunTextBytes of it. The status then shows the
+    // number of space separated words, or why nothing was listed.
     void list(const WordListRun &run, QByteArrayView text);
+    // Names the entries of the run's list that can never match (UnmatchableEntriesWarning) in a
+    // warning, once for the same entries.
+    void warnOfUnmatchableEntries(const WordListRun &run);
 
     bool firstKeyEmpty(int column) const;
     void sortNumeric(int column);
@@ -156,6 +162,7 @@ private:
     ResultsMenu *m_menu = nullptr;
     std::optional<WordListRun> m_lastRun;
     std::vector<WordCount> m_listedRows; // as the last run or Clear left them
+    QStringList m_unmatchableEntries;    // of the list last warned of
     ConcordanceWindow *m_concordance = nullptr;
     ChartWindow *m_chart = nullptr;
 };

@@ -8,7 +8,9 @@ QString CliUsageText()
 Word and letter statistics of a text, as the Quenby window computes them.
 
 The FILEs are read as the window's "Open" reads a text file and joined in order, each
-ended by a line break. No FILE, or "-", reads standard input.
+ended by a line break. No FILE, or "-", reads standard input. A LIST is a "*.seek"
+file; one not found as given is looked up among the sample lists installed with
+Quenby, by name with or without ".seek" (english-function-words).
 
 Commands:
   words [OPTIONS] [FILE ...]    the word list, most frequent word first
@@ -18,7 +20,7 @@ Commands:
       --no-length-filter    list words of any length
       --keep-numbers        count numbers too (by default digits separate words)
       --vowels              ignore words without a, e, i, o, u or y
-      --stop FILE.seek      leave out the words of this list (letter case ignored); with
+      --stop LIST           leave out the words of this list (letter case ignored); with
                             phrases, the phrases that begin or end with one; may be
                             given more than once
       --case ascii|unicode|exact
@@ -31,7 +33,7 @@ Commands:
                             "don't" and "3.14" are one word, "world!" is "world",
                             Chinese, Japanese and Thai fall into their words; with
                             --keep-numbers off, words without a letter are left out
-      --seek FILE.seek      list only the words of this seek list (no filters apply;
+      --seek LIST           list only the words of this seek list (no filters apply;
                             --unicode-words does)
       --format txt|csv|tsv  txt as "Save TXT" (default), csv as "Save CSV",
                             tsv as "Copy to Clip"

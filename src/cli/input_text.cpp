@@ -71,8 +71,10 @@ QString OpenedText(const QString &name, ProgressLine &progress)
     {
         const InputBytes input(name, progress);
         document = DocumentTextBytes(name, input);
-        if (!document)
+        if (!document) {
+            RefuseBinary(name, input.bytes());
             return TextAreaText(DecodeTextFile(input.bytes()).text);
+        }
     }
     return TextAreaText(QString::fromUtf8(std::exchange(*document, {})));
 }
@@ -88,6 +90,12 @@ std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputByte
     } catch (const DocumentError &error) {
         fail(name, error.reason());
     }
+}
+
+void RefuseBinary(const QString &name, QByteArrayView bytes)
+{
+    if (LooksBinary(bytes))
+        fail(name, BinaryFileReason());
 }
 
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress)

@@ -20,6 +20,8 @@ QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress)
     std::vector<std::vector<Occurrence>> found = *search.find(text, [](qint64) { return false; });
     progress.clear();
 
+    if (found.front().empty())
+        progress.note(u"no occurrence of \""_s + request.word + u"\" in the text"_s);
     const Concordance concordance(std::move(text), run.counting(), std::move(found.front()));
     return *ConcordanceBytes(concordance,
                              concordance.order(request.sort, WordCollation(request.words.locale)),

@@ -41,3 +41,10 @@ void ProgressLine::clear()
     std::fflush(stderr);
     m_shownLength = 0;
 }
+
+void ProgressLine::note(const QString &text)
+{
+    clear();
+    std::fputs((u"quenby-cli: "_s + text + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}

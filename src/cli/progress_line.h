@@ -18,6 +18,10 @@ public:
 
     void clear();
 
+    // Tells the user something on a line of its own, "quenby-cli: text", the progress line
+    // erased first: a warning, or why a result is empty.
+    void note(const QString &text);
+
 private:
     bool m_terminal;
     qsizetype m_shownLength = 0;

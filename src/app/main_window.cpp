@@ -67,7 +67,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_replaceDialog = new ReplaceDialog(m_services, *m_textArea, *this);
     // A word list run and an open share the progress display: neither starts during the other.
-    m_progress->addStartControls({m_openButton, m_mainMenu->openText});
+    m_progress->addStartControls({m_openButton, m_mainMenu->openText, m_mainMenu->listWords});
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     connectHandlers();
@@ -204,6 +204,7 @@ void MainWindow::connectMenu()
     command(menu.saveListAsCsv, m_wordListPage, &WordListPage::saveCsv);
     command(menu.copyList, m_wordListPage, &WordListPage::copyResults);
     command(menu.clearList, m_wordListPage, &WordListPage::clearResults);
+    command(menu.listWords, m_wordListPage, &WordListPage::listWords);
     command(menu.concordance, m_wordListPage, &WordListPage::showConcordance);
     command(menu.chart, m_wordListPage, &WordListPage::showChart);
     command(menu.saveLettersAsText, m_letterFrequencyPage, &LetterFrequencyPage::saveList);

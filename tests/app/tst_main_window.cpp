@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -171,18 +172,34 @@ void TestMainWindow::mainMenuEntriesInOrder()
         {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
         {u"Word List"_s,
          {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s,
-          QString(), u"Concordance…"_s, u"Chart…"_s}},
+          QString(), u"List!"_s, u"Concordance…"_s, u"Chart…"_s}},
         {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
         {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
 
+    // The captions as screen readers read them; each menu and entry has a mnemonic of its own
+    // (Alt+F opens File), the key after the ampersand.
+    const auto checkMnemonics = [](const QList<QAction *> &actions) {
+        QSet<QChar> keys;
+        for (const QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const qsizetype at = action->text().indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < action->text().size(), qPrintable(action->text()));
+            const QChar key = action->text()[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
+        }
+    };
     const QList<QAction *> menus = m_form->menuBar()->actions();
     QCOMPARE(menus.size(), expected.size());
+    checkMnemonics(menus);
     for (int i = 0; i < menus.size(); ++i) {
-        QCOMPARE(menus[i]->text(), expected[i].first);
+        QCOMPARE(menus[i]->text().remove(u'&'), expected[i].first);
         QStringList entries;
         for (const QAction *entry : menus[i]->menu()->actions())
-            entries.append(entry->text());
+            entries.append(entry->text().remove(u'&'));
         QCOMPARE(entries, expected[i].second);
+        checkMnemonics(menus[i]->menu()->actions());
     }
 }
 

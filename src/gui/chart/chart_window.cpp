@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,14 @@ void ChartWindow::createControls()
     controls->addWidget(m_copyButton);
     layout->addLayout(controls);
 
+    m_staleNote = new QLabel(u"The text has changed since this chart was made: it shows the text "
+                             "of the last run."_s,
+                             this);
+    m_staleNote->setObjectName(u"staleNote"_s);
+    m_staleNote->setWordWrap(true);
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
+
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(u"chartArea"_s);
     m_scroll->setAccessibleName(u"Chart"_s);
@@ -172,6 +181,7 @@ ChartView ChartWindow::view() const
 void ChartWindow::setResults(std::vector<WordCount> rows)
 {
     m_content.rows = std::move(rows);
+    checkText();
     m_dispersionCurrent = false;
     m_content.dispersion.clear();
     m_dispersionWords.clear();
@@ -186,6 +196,21 @@ void ChartWindow::showChart()
     raise();
     activateWindow();
     refreshDispersion(false);
+}
+
+void ChartWindow::noteTextChanged()
+{
+    if (m_textCheckPending)
+        return;
+    // The text area drops the bytes it keeps once it has handled the change.
+    m_textCheckPending = true;
+    QTimer::singleShot(0, this, [this] { checkText(); });
+}
+
+void ChartWindow::checkText()
+{
+    m_textCheckPending = false;
+    m_staleNote->setVisible(!m_content.rows.empty() && !m_sources.holdsText(m_sources.textBytes()));
 }
 
 void ChartWindow::viewChanged()

@@ -119,9 +119,7 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
     auto *okButton = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 
     createWordChoices();
-    SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly, m_exactLength,
-                 m_letterCase, m_ignoreNumbers, m_unicodeWords, m_vowelFilter, m_phraseWords,
-                 m_minimumFrequency, okButton, m_leaveOut, m_chooseStopList, m_stopListFile});
+    SetReadingTabOrder(this);
 
     ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
                    &AllWordsConfigurePage::exactLengthToggled);

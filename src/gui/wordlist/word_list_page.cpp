@@ -107,10 +107,7 @@ WordListPage::WordListPage(Services &services, RunProgress &progress, Sources so
         = SmallControl<QPushButton>(this, "Button19", {180, 472, 80, 22}, u"Copy to Clip"_s);
     m_clearButton = SmallControl<QPushButton>(this, "Button6", {286, 472, 80, 22}, u"Clear"_s);
 
-    SetTabOrder({m_saveTxtButton, m_resultsView, m_clearButton, m_allWordsOption,
-                 m_configureAllWords, m_seekListOption, m_configureSeekList, m_listButton,
-                 m_saveCsvButton, m_sortByWordButton, m_sortByFrequencyButton, m_sortByRankButton,
-                 m_copyButton, m_sortByShareButton});
+    SetReadingTabOrder(this);
     connectHandlers();
     createWindows();
 }
@@ -124,11 +121,14 @@ void WordListPage::createWindows()
                                           this);
     connect(m_concordance, &ConcordanceWindow::occurrenceChosen, this,
             &WordListPage::occurrenceChosen);
-    m_chart = new ChartWindow(m_services, m_progress,
-                              {.dispersionWords = [this] { return dispersionWords(); },
-                               .textBytes = m_sources.textBytes,
-                               .run = [this] { return lookupRun(); }},
-                              this);
+    // After a run the chart shows that run's text in every view, its dispersion too.
+    m_chart = new ChartWindow(
+        m_services, m_progress,
+        {.dispersionWords = [this] { return dispersionWords(); },
+         .textBytes = [this] { return m_lastRun ? m_runText : m_sources.textBytes(); },
+         .run = [this] { return lookupRun(); },
+         .holdsText = m_sources.holdsText},
+        this);
 }
 
 void WordListPage::createResultsView()
@@ -138,6 +138,8 @@ void WordListPage::createResultsView()
     m_resultsView->setModel(m_results);
     m_resultsView->setFont(ArialFont(13));
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move between its cells.
+    m_resultsView->setTabKeyNavigation(false);
     m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Rows picked together (Ctrl or Shift with a click) are the words of the chart's dispersion.
     m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -239,6 +241,7 @@ void WordListPage::listWords()
     const QByteArray text = m_sources.textBytes();
     if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
         warnOfUnmatchableEntries(*run);
+        m_runText = text;
         list(*run, text);
         resultsChanged();
     }
@@ -436,4 +439,5 @@ void WordListPage::showChart()
 void WordListPage::noteTextChanged()
 {
     m_concordance->noteTextChanged();
+    m_chart->noteTextChanged();
 }

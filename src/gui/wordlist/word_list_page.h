@@ -161,6 +161,7 @@ private:
     QPushButton *m_clearButton;
     ResultsMenu *m_menu = nullptr;
     std::optional<WordListRun> m_lastRun;
+    QByteArray m_runText;                // the text the last run counted, as RunTextBytes writes it
     std::vector<WordCount> m_listedRows; // as the last run or Clear left them
     QStringList m_unmatchableEntries;    // of the list last warned of
     ConcordanceWindow *m_concordance = nullptr;

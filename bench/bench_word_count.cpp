@@ -108,7 +108,7 @@ void BM_FillResultsTable(benchmark::State &state, const char *fileName)
     StartPeakMemory(state);
     for (auto _ : state) {
         ResultsGrid grid;
-        FillResultsTable(grid, entries, count.spaceSeparatedWords, locale);
+        FillResultsTable(grid, RankedRows(entries), count.spaceSeparatedWords, locale);
         benchmark::DoNotOptimize(grid.rows().data());
     }
     Finish(state, *text);

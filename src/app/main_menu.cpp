@@ -18,6 +18,14 @@ QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &caption)
     return menu;
 }
 
+// Gives an entry the platform's key sequences for a standard command, or the usual sequence
+// where the platform binds none (Windows binds nothing to Quit).
+void SetShortcuts(QAction *entry, QKeySequence::StandardKey command, const QKeySequence &usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    entry->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{usual} : keys);
+}
+
 } // namespace
 
 MainMenu::MainMenu(QMenuBar *bar)
@@ -50,4 +58,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     help = AddMenu(bar, "MenuItem14", u"&Help"_s);
     helpDocument = AddMenuEntry(help, "MenuItem4", u"&Help"_s);
     homePage = AddMenuEntry(help, "MenuItem26", u"Quenby Home &Page"_s);
+
+    SetShortcuts(openText, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    SetShortcuts(exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    SetShortcuts(helpDocument, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
 }

@@ -108,10 +108,10 @@ void TestDarkTheme::textContrastsWithItsBackground()
     QTest::mouseClick(window.listButton(), Qt::LeftButton);
     QCOMPARE(window.rows().size(), 3);
     window.pages()->setCurrentWidget(window.letterPage());
-    QTest::mouseClick(Child<QPushButton>(window.letterPage(), "Button14"), Qt::LeftButton);
+    QTest::mouseClick(window.countButton(), Qt::LeftButton);
     window.pages()->setCurrentWidget(window.wordListPage());
 
-    auto *table = Child<QTableView>(window.wordListPage(), "StringGrid1");
+    auto *table = window.resultsView();
     QImage picture;
     if (control == u"text area") {
         picture = window.textArea()->viewport()->grab().toImage();
@@ -120,7 +120,7 @@ void TestDarkTheme::textContrastsWithItsBackground()
         QVERIFY(!panel->text().isEmpty());
         picture = panel->grab(panel->contentsRect().adjusted(2, 2, -2, -2)).toImage();
     } else if (control == u"Configure button") {
-        auto *button = Child<QPushButton>(window.wordListPage(), "Button16");
+        auto *button = window.configureAllWordsButton();
         picture = button->grab(button->rect().adjusted(4, 4, -4, -4)).toImage();
     } else if (control == u"table cell") {
         const QRect cell = table->visualRect(table->model()->index(1, 0));
@@ -143,7 +143,7 @@ void TestDarkTheme::textContrastsWithItsBackground()
         QVERIFY(chart);
         picture = chart->grab(QRect(0, 0, chart->width(), 40)).toImage();
     } else {
-        auto *letters = Child<QListWidget>(window.letterPage(), "ListBox2");
+        auto *letters = window.frequencyList();
         QVERIFY(letters->count() > 0);
         picture = letters->viewport()->grab(letters->visualItemRect(letters->item(0))).toImage();
     }

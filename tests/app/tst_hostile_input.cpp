@@ -103,9 +103,9 @@ void TestHostileInput::openText(const QString &path)
 // An "All words" run; without the length filter every word is listed.
 void TestHostileInput::listAllWords(bool lengthFilter)
 {
-    Child<QCheckBox>(m_window->allWordsPage(), "CheckBox1")->setChecked(lengthFilter);
-    Child<QRadioButton>(m_window->wordListPage(), "RadioButton1")->setChecked(true);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    m_window->lengthFilter()->setChecked(lengthFilter);
+    m_window->allWordsOption()->setChecked(true);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
 }
 
 // The data rows as "word|frequency", sorted.
@@ -165,11 +165,10 @@ void TestHostileInput::floodOfOneLetterWords()
     QCOMPARE(rows(), ExpectedRows(words));
     QCOMPARE(m_window->status()->text(), u"space separated words: 300000"_s);
 
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(0)->text(),
-             u"a = 11539"_s);
-    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(41)->text(),
+    QTest::mouseClick(m_window->selectAllButton(), Qt::LeftButton);
+    QTest::mouseClick(m_window->countButton(), Qt::LeftButton);
+    QCOMPARE(m_window->frequencyList()->item(0)->text(), u"a = 11539"_s);
+    QCOMPARE(m_window->frequencyList()->item(41)->text(),
              u"Spaces = 285000"_s); // one line end for every 20 words
 }
 
@@ -200,7 +199,7 @@ void TestHostileInput::cancelDuringAFlood()
     QVERIFY(stoppedAt < bytes.size());
     QCOMPARE(rows(), ExpectedRows(words.first(stoppedAt / 2)));
     QVERIFY(!m_window->cancelButton()->isVisible());
-    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+    QVERIFY(m_window->listButton()->isEnabled());
 }
 
 void TestHostileInput::openedBytesReachTheWindowWhole_data()
@@ -246,13 +245,13 @@ void TestHostileInput::openedBytesReachTheWindowWhole()
     QCOMPARE(m_window->status()->text(),
              u"space separated words: "_s + QString::number(SpaceSeparatedWordCount(expected)));
     QVERIFY(!rows().isEmpty());
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
+    QTest::mouseClick(m_window->selectAllButton(), Qt::LeftButton);
+    QTest::mouseClick(m_window->countButton(), Qt::LeftButton);
     ClassSelection all;
     all.fill(true);
     QStringList lines;
-    for (int row = 0; row < Child<QListWidget>(m_window->letterPage(), "ListBox2")->count(); ++row)
-        lines.append(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(row)->text());
+    for (int row = 0; row < m_window->frequencyList()->count(); ++row)
+        lines.append(m_window->frequencyList()->item(row)->text());
     QCOMPARE(lines, LetterFrequencyLines(RunTextBytes(expected), all));
 
     // Saved again, the text is valid UTF-8 that reads back as it was.
@@ -277,8 +276,8 @@ void TestHostileInput::longSeekList()
     }
     const QString path = m_window->writeFile(u"long.seek"_s, list);
     m_services->fileAnswers.append(path);
-    QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button1"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(m_window->seekListPage(), "ListBox1")->count(), 100'000);
+    QTest::mouseClick(m_window->openSeekListButton(), Qt::LeftButton);
+    QCOMPARE(m_window->seekList()->count(), 100'000);
     QCOMPARE(m_window->seekListPage()->seekItems(), entries);
 
     // A text with every tenth seek word, some twice, and words of no seek list.
@@ -294,8 +293,8 @@ void TestHostileInput::longSeekList()
         }
     }
     m_window->textArea()->setPlainText(text);
-    Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    m_window->seekListOption()->setChecked(true);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QCOMPARE(rows(), ExpectedRows(found));
     QVERIFY(m_services->errorBoxes.isEmpty());
 }

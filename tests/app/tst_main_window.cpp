@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -56,6 +57,8 @@ private slots:
     void switchingPagesChangesNothingElse();
     void errorBoxCancelAsksWhereWorkWouldBeLost_data();
     void errorBoxCancelAsksWhereWorkWouldBeLost();
+    void menuKeys_data();
+    void menuKeys();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -283,11 +286,11 @@ void TestMainWindow::statusIsReadToScreenReaders()
 void TestMainWindow::allWordsSettingsStartAtTheirDefaults()
 {
     const AllWordsConfigurePage *page = m_window->allWordsPage();
-    QVERIFY(Child<QCheckBox>(page, "CheckBox1")->isChecked());
-    QVERIFY(!Child<QCheckBox>(page, "CheckBox2")->isChecked());
-    QVERIFY(!Child<QCheckBox>(page, "CheckBox3")->isChecked());
-    QVERIFY(Child<QCheckBox>(page, "CheckBox6")->isChecked());
-    QCOMPARE(Child<QCheckBox>(page, "CheckBox3")->text(),
+    QVERIFY(m_window->lengthFilter()->isChecked());
+    QVERIFY(!m_window->exactLengthOnly()->isChecked());
+    QVERIFY(!m_window->vowelFilter()->isChecked());
+    QVERIFY(m_window->ignoreNumbers()->isChecked());
+    QCOMPARE(m_window->vowelFilter()->text(),
              u"Ignore words without the characters 'a', 'e', 'i', 'o', 'u' or 'y'."_s);
 
     const auto items = [](const QComboBox *box) {
@@ -302,13 +305,13 @@ void TestMainWindow::allWordsSettingsStartAtTheirDefaults()
             texts.append(QString::number(value));
         return texts;
     };
-    QCOMPARE(items(Child<QComboBox>(page, "ComboBox1")), numbers(1, 20));
-    QCOMPARE(items(Child<QComboBox>(page, "ComboBox2")), numbers(2, 50));
-    QCOMPARE(items(Child<QComboBox>(page, "ComboBox3")), numbers(1, 20));
-    QCOMPARE(Child<QComboBox>(page, "ComboBox1")->currentText(), u"2"_s);
-    QCOMPARE(Child<QComboBox>(page, "ComboBox2")->currentText(), u"50"_s);
-    QCOMPARE(Child<QComboBox>(page, "ComboBox3")->currentText(), u"2"_s);
-    QVERIFY(Child<QComboBox>(page, "ComboBox1")->isEditable());
+    QCOMPARE(items(m_window->minimumLength()), numbers(1, 20));
+    QCOMPARE(items(m_window->maximumLength()), numbers(2, 50));
+    QCOMPARE(items(m_window->exactLength()), numbers(1, 20));
+    QCOMPARE(m_window->minimumLength()->currentText(), u"2"_s);
+    QCOMPARE(m_window->maximumLength()->currentText(), u"50"_s);
+    QCOMPARE(m_window->exactLength()->currentText(), u"2"_s);
+    QVERIFY(m_window->minimumLength()->isEditable());
 
     const WordListOptions options = page->options();
     QVERIFY(options.lengthFilter);
@@ -328,7 +331,7 @@ void TestMainWindow::cancelSetsTheFlagOnly()
 
 void TestMainWindow::exitQuitsWithoutQuestion()
 {
-    m_window->action("MenuItem11")->trigger();
+    m_window->exitEntry()->trigger();
     QCOMPARE(m_services->quitRequests, 1);
     QVERIFY(m_services->messages.isEmpty());
     QVERIFY(m_services->errorBoxes.isEmpty());
@@ -341,7 +344,7 @@ void TestMainWindow::switchingPagesChangesNothingElse()
         m_window->pages()->setCurrentIndex(i);
     QCOMPARE(m_window->pages()->currentWidget(), m_window->wordListPage());
     QCOMPARE(m_window->textArea()->toPlainText(), text);
-    QVERIFY(Child<QRadioButton>(m_window->wordListPage(), "RadioButton1")->isChecked());
+    QVERIFY(m_window->allWordsOption()->isChecked());
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -379,4 +382,31 @@ void TestMainWindow::errorBoxCancelAsksWhereWorkWouldBeLost()
 }
 
 QTEST_MAIN(TestMainWindow)
+void TestMainWindow::menuKeys_data()
+{
+    using Entry = std::function<QAction *(const Window &)>;
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Open text") << Entry(&Window::openTextEntry)
+                               << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Exit") << Entry(&Window::exitEntry) << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Help") << Entry(&Window::helpEntry) << QKeySequence(Qt::Key_F1);
+}
+
+void TestMainWindow::menuKeys()
+{
+    using Entry = std::function<QAction *(const Window &)>;
+    QFETCH(Entry, entry);
+    QFETCH(QKeySequence, keys);
+
+    QAction *action = entry(*m_window);
+    // The menu shows the keys beside the entry.
+    QVERIFY(action->shortcuts().contains(keys));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTest::keySequence(m_window->textArea(), keys);
+    QCOMPARE(triggered.size(), 1);
+    QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
 #include "tst_main_window.moc"

@@ -116,11 +116,11 @@ void TestSaveFaults::init()
 
     // Something in every list the commands write.
     m_window->textArea()->setPlainText(u"the cat the dog the cat\ncaf\u00e9"_s);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
+    QTest::mouseClick(m_window->countButton(), Qt::LeftButton);
     for (const QString &entry : {u"cat"_s, u" Dog "_s}) {
-        Child<QLineEdit>(m_window->seekListPage(), "Edit1")->setText(entry);
-        QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button3"), Qt::LeftButton);
+        m_window->newSeekWord()->setText(entry);
+        QTest::mouseClick(m_window->addWordButton(), Qt::LeftButton);
     }
     QVERIFY(m_services->errorBoxes.isEmpty() && m_services->messages.isEmpty());
 }
@@ -143,9 +143,9 @@ WindowState TestSaveFaults::state() const
             m_window->filePath()->text(),
             m_window->filePath()->isVisible(),
             m_window->status()->text(),
-            Items(*Child<QListWidget>(m_window->seekListPage(), "ListBox1")),
-            Child<QLineEdit>(m_window->seekListPage(), "Edit3")->text(),
-            Items(*Child<QListWidget>(m_window->letterPage(), "ListBox2")),
+            Items(*m_window->seekList()),
+            m_window->seekFilePath()->text(),
+            Items(*m_window->frequencyList()),
             ResultsLines(m_window->wordListPage()->results()->grid(), u"|"),
             m_window->pages()->currentWidget()};
 }
@@ -212,18 +212,16 @@ void TestSaveFaults::save(Writer writer)
         QTest::mouseClick(m_window->saveTextButton(), Qt::LeftButton);
         break;
     case Writer::SeekList:
-        QTest::mouseClick(Child<QPushButton>(m_window->seekListPage(), "Button9"), Qt::LeftButton);
+        QTest::mouseClick(m_window->saveSeekListButton(), Qt::LeftButton);
         break;
     case Writer::LetterList:
-        QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button22"), Qt::LeftButton);
+        QTest::mouseClick(m_window->saveLettersButton(), Qt::LeftButton);
         break;
     case Writer::ResultsTxt:
-        QTest::mouseClick(m_window->wordListPage()->findChild<QPushButton *>(u"Button4"_s),
-                          Qt::LeftButton);
+        QTest::mouseClick(m_window->saveTxtButton(), Qt::LeftButton);
         break;
     case Writer::ResultsCsv:
-        QTest::mouseClick(m_window->wordListPage()->findChild<QPushButton *>(u"BitBtn1"_s),
-                          Qt::LeftButton);
+        QTest::mouseClick(m_window->saveCsvButton(), Qt::LeftButton);
         break;
     }
 }

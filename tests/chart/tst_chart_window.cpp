@@ -3,6 +3,8 @@
 #include "support/results_table_clicks.h"
 #include "support/window.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +32,9 @@ private slots:
     void dispersionOfPickedRows();
     void savesAndCopiesPictures();
     void everyViewShowsTheRunAndSaysWhenTheTextChanged();
+    void screenReadersMeetAWindow();
+    void keys_data();
+    void keys();
 
 private:
     void list(const QString &text);
@@ -71,8 +76,8 @@ void TestChartWindow::opensFromTheMenus()
     QVERIFY(chart()->isVisible());
     QCOMPARE(chart()->windowTitle(), u"Chart"_s);
     chart()->close();
-    RightClickCell(Child<QTableView>(m_window->wordListPage(), "StringGrid1"), 0, 1);
-    QVERIFY(ChooseEntry(m_window->form.findChild<QMenu *>(u"PopupMenu1"_s), u"chartEntry"_s));
+    RightClickCell(m_window->resultsView(), 0, 1);
+    QVERIFY(ChooseEntry(m_window->resultsMenu(), u"chartEntry"_s));
     QVERIFY(chart()->isVisible());
 }
 
@@ -98,12 +103,12 @@ void TestChartWindow::topWordsFollowTheResults()
 
     // A sort of the table leaves the chart as it is; a new run and Clear draw it again.
     const QImage before = chart()->picture();
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button12"), Qt::LeftButton);
+    QTest::mouseClick(m_window->sortByWordButton(), Qt::LeftButton);
     QVERIFY(m_window->rows().front().startsWith(u"qaa|1|"_s));
     QCOMPARE(chart()->picture(), before);
     list(u"alpha beta alpha"_s);
     QCOMPARE(summary(), u"alpha: 2; beta: 1"_s);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button6"), Qt::LeftButton);
+    QTest::mouseClick(m_window->clearResultsButton(), Qt::LeftButton);
     QCOMPARE(summary(), QString());
     QVERIFY(chart()->picture() != before);
 }
@@ -130,7 +135,7 @@ void TestChartWindow::dispersionOfPickedRows()
              "delta: 1 occurrence"_s);
 
     // Rows picked together in the table are the words shown.
-    auto *table = Child<QTableView>(m_window->wordListPage(), "StringGrid1");
+    auto *table = m_window->resultsView();
     const auto click = [&](int row, Qt::KeyboardModifiers keys) {
         const QModelIndex index = table->model()->index(row, 0);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, keys,
@@ -194,4 +199,49 @@ void TestChartWindow::everyViewShowsTheRunAndSaysWhenTheTextChanged()
 }
 
 QTEST_MAIN(TestChartWindow)
+void TestChartWindow::screenReadersMeetAWindow()
+{
+    m_window->wordListPage()->showChart();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(chart());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Chart"_s);
+}
+
+void TestChartWindow::keys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("saveAsked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Ctrl+C copies the picture")
+        << QKeySequence(Qt::CTRL | Qt::Key_C) << true << false << false;
+    QTest::newRow("Ctrl+S saves the picture")
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << false << true << false;
+    QTest::newRow("Escape closes") << QKeySequence(Qt::Key_Escape) << false << false << true;
+    QTest::newRow("Ctrl+W closes") << QKeySequence(Qt::CTRL | Qt::Key_W) << false << false << true;
+}
+
+void TestChartWindow::keys()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, copied);
+    QFETCH(bool, saveAsked);
+    QFETCH(bool, closed);
+
+    list(u"alpha beta alpha"_s);
+    m_window->wordListPage()->showChart();
+    chart()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), chart());
+    auto *numberOfWords = Child<QWidget>(chart(), "numberOfWords");
+    numberOfWords->setFocus();
+    QTest::keySequence(numberOfWords, keys);
+
+    const FakeServices &services = m_window->services;
+    QCOMPARE(services.clipboardImage.has_value(), copied);
+    QCOMPARE(services.fileDialogs.size(), saveAsked ? 1 : 0);
+    QCOMPARE(chart()->isVisible(), !closed);
+    QVERIFY(services.errorBoxes.isEmpty());
+}
+
 #include "tst_chart_window.moc"

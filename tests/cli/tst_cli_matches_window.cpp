@@ -199,31 +199,29 @@ void TestCliMatchesWindow::wordListMatches()
     QLocale::setDefault(QLocale(locale));
     const QString input = writeInput(bytes);
     openInWindow(input);
-    AllWordsConfigurePage *page = m_window->allWordsPage();
-    Child<QComboBox>(page, "ComboBox1")->setCurrentText(minimum);
-    Child<QComboBox>(page, "ComboBox2")->setCurrentText(maximum);
-    Child<QCheckBox>(page, "CheckBox1")->setChecked(lengthFilter);
+    m_window->minimumLength()->setCurrentText(minimum);
+    m_window->maximumLength()->setCurrentText(maximum);
+    m_window->lengthFilter()->setChecked(lengthFilter);
     if (!exact.isEmpty()) {
-        Child<QComboBox>(page, "ComboBox3")->setCurrentText(exact);
-        Child<QCheckBox>(page, "CheckBox2")->setChecked(true);
+        m_window->exactLength()->setCurrentText(exact);
+        m_window->exactLengthOnly()->setChecked(true);
     }
-    Child<QCheckBox>(page, "CheckBox3")->setChecked(vowels);
-    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    m_window->vowelFilter()->setChecked(vowels);
+    m_window->ignoreNumbers()->setChecked(ignoreNumbers);
     QStringList common{u"words"_s, input, u"--locale"_s, locale};
     if (!seek.isEmpty()) {
-        Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(seek);
-        Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
+        m_window->seekList()->addItems(seek);
+        m_window->seekListOption()->setChecked(true);
         const QString seekFile = m_dir.filePath(u"list.seek"_s);
         WriteSeekFile(seekFile, seek);
         common << u"--seek"_s << seekFile;
     }
-    click(Child<QPushButton>(m_window->wordListPage(), "Button5"));
+    click(m_window->listButton());
     QVERIFY(m_services->errorBoxes.isEmpty());
 
-    WordListPage *results = m_window->wordListPage();
-    const QByteArray txt = saveFromWindow(Child<QPushButton>(results, "Button4"), u"results.txt"_s);
-    const QByteArray csv = saveFromWindow(Child<QPushButton>(results, "BitBtn1"), u"results.csv"_s);
-    click(Child<QPushButton>(results, "Button19"));
+    const QByteArray txt = saveFromWindow(m_window->saveTxtButton(), u"results.txt"_s);
+    const QByteArray csv = saveFromWindow(m_window->saveCsvButton(), u"results.csv"_s);
+    click(m_window->copyResultsButton());
     const QByteArray copied = m_services->clipboard.value_or(QString()).toUtf8();
     // What the window warned of and why it listed nothing, quenby-cli says on standard error.
     QString notes;
@@ -330,8 +328,7 @@ void TestCliMatchesWindow::wordChoicesMatch()
     QVERIFY(m_services->errorBoxes.isEmpty());
     QVERIFY(m_window->rows().size() > 0);
 
-    const QByteArray saved
-        = saveFromWindow(Child<QPushButton>(m_window->wordListPage(), "BitBtn1"), u"results.csv"_s);
+    const QByteArray saved = saveFromWindow(m_window->saveCsvButton(), u"results.csv"_s);
     const CliRun run = RunCli(cli + options + QStringList{u"--format"_s, u"csv"_s});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -405,14 +402,14 @@ void TestCliMatchesWindow::unicodeWordsMatch()
     openInWindow(input);
     AllWordsConfigurePage *page = m_window->allWordsPage();
     Child<QCheckBox>(page, "unicodeWords")->setChecked(true);
-    Child<QCheckBox>(page, "CheckBox1")->setChecked(lengthFilter);
-    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    m_window->lengthFilter()->setChecked(lengthFilter);
+    m_window->ignoreNumbers()->setChecked(ignoreNumbers);
     Child<QComboBox>(page, "letterCase")->setCurrentIndex(letterCase);
     Child<QSpinBox>(page, "phraseWords")->setValue(phraseWords);
     QStringList cli{u"words"_s, input, u"--unicode-words"_s};
     if (!seek.isEmpty()) {
-        Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(seek);
-        Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
+        m_window->seekList()->addItems(seek);
+        m_window->seekListOption()->setChecked(true);
         const QString seekFile = m_dir.filePath(u"list.seek"_s);
         WriteSeekFile(seekFile, seek);
         cli << u"--seek"_s << seekFile;
@@ -421,8 +418,7 @@ void TestCliMatchesWindow::unicodeWordsMatch()
     QVERIFY(m_services->errorBoxes.isEmpty());
     QVERIFY(m_window->rows().size() > 0);
 
-    const QByteArray saved
-        = saveFromWindow(Child<QPushButton>(m_window->wordListPage(), "BitBtn1"), u"results.csv"_s);
+    const QByteArray saved = saveFromWindow(m_window->saveCsvButton(), u"results.csv"_s);
     const CliRun run = RunCli(cli + options + QStringList{u"--format"_s, u"csv"_s});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -487,9 +483,9 @@ void TestCliMatchesWindow::concordanceMatches()
     AllWordsConfigurePage *page = m_window->allWordsPage();
     Child<QComboBox>(page, "letterCase")->setCurrentIndex(letterCase);
     Child<QSpinBox>(page, "phraseWords")->setValue(phraseWords);
-    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
+    m_window->ignoreNumbers()->setChecked(ignoreNumbers);
     Child<QCheckBox>(page, "unicodeWords")->setChecked(options.contains(u"--unicode-words"_s));
-    Child<QCheckBox>(page, "CheckBox1")->setChecked(!options.contains(u"--no-length-filter"_s));
+    m_window->lengthFilter()->setChecked(!options.contains(u"--no-length-filter"_s));
     click(m_window->listButton());
     qint64 frequency = -1;
     for (const QString &line : m_window->rows()) {
@@ -529,13 +525,13 @@ void TestCliMatchesWindow::letterLinesMatch_data()
 
     const QByteArray text = "\xC3\x87"
                             "a va, Ana? 100% (x) a/b\\c [1] {2} <3> _~\"; | = @ ! # $ * + - . :\n";
-    QTest::newRow("default") << text << QStringList{u"CheckBox4"_s} << QStringList();
-    QTest::newRow("some classes") << text
-                                  << QStringList{u"CheckBox4"_s,  u"CheckBox5"_s,  u"CheckBox12"_s,
-                                                 u"CheckBox13"_s, u"CheckBox22"_s, u"CheckBox17"_s,
-                                                 u"CheckBox7"_s}
-                                  << QStringList{u"--classes"_s,
-                                                 u"digits,%,spaces,?,letters,comma,at"_s};
+    const QString letters = u"Characters (A...Z)"_s;
+    QTest::newRow("default") << text << QStringList{letters} << QStringList();
+    QTest::newRow("some classes")
+        << text << QStringList{letters,     u"D\u00edgits (0...9)"_s, u"Percent sign"_s,
+                               u"Spaces"_s, u"Question mark"_s,       u"Comma"_s,
+                               u"At sign"_s}
+        << QStringList{u"--classes"_s, u"digits,%,spaces,?,letters,comma,at"_s};
     // Every class box: an empty list stands for all of them.
     QTest::newRow("all, ANSI") << "\xC0\xE0\xE7\xF5\xFD\xDD\xF1 text"_ba << QStringList()
                                << QStringList{u"--all"_s};
@@ -549,11 +545,10 @@ void TestCliMatchesWindow::letterLinesMatch()
 
     const QString input = writeInput(bytes);
     openInWindow(input);
-    LetterFrequencyPage *page = m_window->letterPage();
-    for (QCheckBox *box : page->findChildren<QCheckBox *>())
-        box->setChecked(boxes.isEmpty() || boxes.contains(box->objectName()));
-    click(Child<QPushButton>(page, "Button14"));
-    const QByteArray saved = saveFromWindow(Child<QPushButton>(page, "Button22"), u"letters.txt"_s);
+    for (QCheckBox *box : m_window->letterPage()->findChildren<QCheckBox *>())
+        box->setChecked(boxes.isEmpty() || boxes.contains(ClassBoxName(box)));
+    click(m_window->countButton());
+    const QByteArray saved = saveFromWindow(m_window->saveLettersButton(), u"letters.txt"_s);
 
     const CliRun run = RunCli(QStringList{u"letters"_s, input} + options);
     QCOMPARE(run.err, QByteArray());
@@ -591,8 +586,8 @@ void TestCliMatchesWindow::replacedTextMatches()
     const QString input = writeInput(bytes);
     openInWindow(input);
     m_window->replaceDialog()->showWord(word);
-    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(replacement);
-    click(Child<QPushButton>(m_window->replaceDialog(), "Button1"));
+    m_window->replacement()->setText(replacement);
+    click(m_window->replaceOkButton());
     const QByteArray saved = saveFromWindow(m_window->saveTextButton(), u"replaced.txt"_s);
 
     const CliRun run = RunCli({u"replace"_s, word, replacement, input});

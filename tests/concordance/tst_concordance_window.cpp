@@ -5,6 +5,8 @@
 #include "support/results_table_clicks.h"
 #include "support/window.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -37,6 +39,9 @@ private slots:
     void changedTextOffersToMakeAgain();
     void cancelledOpenKeepsTheText();
     void cancelLeavesLinesAsTheyWere();
+    void screenReadersMeetAWindow();
+    void keys_data();
+    void keys();
 
 private:
     void list(const QString &text);
@@ -78,10 +83,9 @@ void TestConcordanceWindow::list(const QString &text)
 
 void TestConcordanceWindow::showInContext(int gridRow)
 {
-    auto *table = Child<QTableView>(m_window->wordListPage(), "StringGrid1");
+    auto *table = m_window->resultsView();
     RightClickCell(table, 0, gridRow);
-    QVERIFY(
-        ChooseEntry(m_window->form.findChild<QMenu *>(u"PopupMenu1"_s), u"showInContextEntry"_s));
+    QVERIFY(ChooseEntry(m_window->resultsMenu(), u"showInContextEntry"_s));
 }
 
 QStringList TestConcordanceWindow::shownLines() const
@@ -119,7 +123,7 @@ void TestConcordanceWindow::showInContextListsEveryOccurrence()
 void TestConcordanceWindow::doubleClickOnARow()
 {
     list(u"alpha beta Alpha\ngamma alpha beta"_s);
-    auto *table = Child<QTableView>(m_window->wordListPage(), "StringGrid1");
+    auto *table = m_window->resultsView();
     const QRect cell = table->visualRect(table->model()->index(1, 2));
     // A double click comes after the click it begins with.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -316,4 +320,58 @@ void TestConcordanceWindow::cancelLeavesLinesAsTheyWere()
 }
 
 QTEST_MAIN(TestConcordanceWindow)
+void TestConcordanceWindow::screenReadersMeetAWindow()
+{
+    m_window->wordListPage()->showConcordance();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(concordance());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Concordance"_s);
+}
+
+void TestConcordanceWindow::keys_data()
+{
+    QTest::addColumn<QByteArray>("focus"); // the control with the keyboard focus
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("saveAsked");
+    QTest::addColumn<bool>("closed");
+    const QKeySequence copy(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Ctrl+C copies the lines") << "lines"_ba << copy << true << false << false;
+    // The box copies what is selected in it.
+    QTest::newRow("Ctrl+C in the search box") << "searchBox"_ba << copy << false << false << false;
+    QTest::newRow("Ctrl+S saves the lines")
+        << "sortBy"_ba << QKeySequence(Qt::CTRL | Qt::Key_S) << false << true << false;
+    QTest::newRow("Escape closes")
+        << "searchBox"_ba << QKeySequence(Qt::Key_Escape) << false << false << true;
+    QTest::newRow("Ctrl+W closes")
+        << "lines"_ba << QKeySequence(Qt::CTRL | Qt::Key_W) << false << false << true;
+}
+
+void TestConcordanceWindow::keys()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, copied);
+    QFETCH(bool, saveAsked);
+    QFETCH(bool, closed);
+
+    list(u"alpha beta alpha"_s);
+    m_window->wordListPage()->showInContext(u"alpha"_s);
+    concordance()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), concordance());
+    auto *target = control<QWidget>(focus.constData());
+    target->setFocus();
+    control<QLineEdit>("searchBox")->selectAll();
+    QTest::keySequence(target, keys);
+
+    const FakeServices &services = m_window->services;
+    QCOMPARE(services.clipboard.has_value(), copied);
+    if (copied)
+        QCOMPARE(services.clipboard->count(u'\n'), 2);
+    QCOMPARE(services.fileDialogs.size(), saveAsked ? 1 : 0);
+    QCOMPARE(concordance()->isVisible(), !closed);
+    QVERIFY(services.errorBoxes.isEmpty());
+}
+
 #include "tst_concordance_window.moc"

@@ -44,15 +44,12 @@ private slots:
 
 private:
     LetterFrequencyPage *page() const { return m_window->letterPage(); }
-    QCheckBox *box(const char *name) const
-    {
-        return page()->findChild<QCheckBox *>(QLatin1StringView(name));
-    }
+    QCheckBox *box(const QString &name) const { return m_window->classBox(name); }
     // The class check boxes: every check box of the page.
     QList<QCheckBox *> classBoxes() const { return page()->findChildren<QCheckBox *>(); }
     QStringList lines() const;
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void count() { click(Child<QPushButton>(page(), "Button14")); }
+    void count() { click(m_window->countButton()); }
     void countPunctuation();
 
     std::unique_ptr<Window> m_window;
@@ -77,8 +74,8 @@ void TestLetterFrequencyPage::cleanup()
 QStringList TestLetterFrequencyPage::lines() const
 {
     QStringList texts;
-    for (int i = 0; i < Child<QListWidget>(page(), "ListBox2")->count(); ++i)
-        texts.append(Child<QListWidget>(page(), "ListBox2")->item(i)->text());
+    for (int i = 0; i < m_window->frequencyList()->count(); ++i)
+        texts.append(m_window->frequencyList()->item(i)->text());
     return texts;
 }
 
@@ -86,7 +83,7 @@ void TestLetterFrequencyPage::initialCountReadsThePromptWithLettersOnly()
 {
     QCOMPARE(classBoxes().size(), 26);
     for (QCheckBox *classBox : classBoxes())
-        QCOMPARE(classBox->isChecked(), classBox == box("CheckBox4"));
+        QCOMPARE(classBox->isChecked(), classBox == box(u"Characters (A...Z)"_s));
 
     // The text area's prompt is ordinary text.
     count();
@@ -100,7 +97,7 @@ void TestLetterFrequencyPage::initialCountReadsThePromptWithLettersOnly()
 
 void TestLetterFrequencyPage::selectAllThenCountGivesEveryRow()
 {
-    click(Child<QPushButton>(page(), "Button20"));
+    click(m_window->selectAllButton());
     count();
     const QStringList counted = lines();
     QCOMPARE(counted.size(), 60);
@@ -113,7 +110,7 @@ void TestLetterFrequencyPage::unselectAllThenCountEmptiesTheList()
 {
     count();
     QVERIFY(!lines().isEmpty());
-    click(Child<QPushButton>(page(), "Button21"));
+    click(m_window->unselectAllButton());
     count();
     QVERIFY(lines().isEmpty());
 }
@@ -122,11 +119,11 @@ void TestLetterFrequencyPage::selectionButtonsRunNoCount()
 {
     count();
     const QStringList before = lines();
-    click(Child<QPushButton>(page(), "Button20"));
+    click(m_window->selectAllButton());
     for (QCheckBox *classBox : classBoxes())
         QVERIFY(classBox->isChecked());
     QCOMPARE(lines(), before);
-    click(Child<QPushButton>(page(), "Button21"));
+    click(m_window->unselectAllButton());
     for (QCheckBox *classBox : classBoxes())
         QVERIFY(!classBox->isChecked());
     QCOMPARE(lines(), before);
@@ -135,9 +132,9 @@ void TestLetterFrequencyPage::selectionButtonsRunNoCount()
 void TestLetterFrequencyPage::linesFollowTheTableNotTheTickingOrder()
 {
     m_window->textArea()->setPlainText(u"Why?"_s);
-    click(Child<QPushButton>(page(), "Button21"));
-    QTest::mouseClick(box("CheckBox22"), Qt::LeftButton);
-    QTest::mouseClick(box("CheckBox4"), Qt::LeftButton);
+    click(m_window->unselectAllButton());
+    QTest::mouseClick(box(u"Question mark"_s), Qt::LeftButton);
+    QTest::mouseClick(box(u"Characters (A...Z)"_s), Qt::LeftButton);
     count();
     const QStringList counted = lines();
     QCOMPARE(counted.size(), 27);
@@ -155,7 +152,7 @@ void TestLetterFrequencyPage::countReplacesTheLinesAndKeepsThemAfterEdits()
     QCOMPARE(lines().first(), u"a = 2"_s);
 
     m_window->textArea()->setPlainText(u"bbb"_s);
-    QTest::mouseClick(box("CheckBox13"), Qt::LeftButton);
+    QTest::mouseClick(box(u"Spaces"_s), Qt::LeftButton);
     QCOMPARE(lines().first(), u"a = 2"_s);
     QCOMPARE(lines().size(), 26);
 }
@@ -170,16 +167,16 @@ void TestLetterFrequencyPage::clearEmptiesTheList_data()
 void TestLetterFrequencyPage::clearEmptiesTheList()
 {
     QFETCH(bool, fromMenu);
-    click(Child<QPushButton>(page(), "Button20"));
+    click(m_window->selectAllButton());
     count();
     if (fromMenu) {
         m_window->pages()->setCurrentWidget(m_window->wordListPage());
-        m_window->action("MenuItem21")->trigger();
+        m_window->clearLettersEntry()->trigger();
     } else {
-        click(Child<QPushButton>(page(), "Button23"));
+        click(m_window->clearLettersButton());
     }
     QVERIFY(lines().isEmpty());
-    QVERIFY(box("CheckBox35")->isChecked());
+    QVERIFY(box(u"Equals sign"_s)->isChecked());
     QVERIFY(m_services->messages.isEmpty());
 }
 
@@ -187,8 +184,8 @@ void TestLetterFrequencyPage::clearEmptiesTheList()
 void TestLetterFrequencyPage::countPunctuation()
 {
     m_window->textArea()->setPlainText(u"Why? 100% sure"_s);
-    click(Child<QPushButton>(page(), "Button21"));
-    for (const char *name : {"CheckBox12", "CheckBox13", "CheckBox22"})
+    click(m_window->unselectAllButton());
+    for (const QString &name : {u"Percent sign"_s, u"Spaces"_s, u"Question mark"_s})
         box(name)->setChecked(true);
     count();
 }
@@ -213,7 +210,7 @@ void TestLetterFrequencyPage::saveWritesTheLines()
 
     countPunctuation();
     if (empty)
-        click(Child<QPushButton>(page(), "Button23"));
+        click(m_window->clearLettersButton());
     QTemporaryDir folder;
     const QString path = folder.filePath(u"letters.txt"_s);
     {
@@ -226,9 +223,9 @@ void TestLetterFrequencyPage::saveWritesTheLines()
 
     if (fromMenu) {
         m_window->pages()->setCurrentWidget(m_window->wordListPage());
-        m_window->action("MenuItem20")->trigger();
+        m_window->saveLettersEntry()->trigger();
     } else {
-        click(Child<QPushButton>(page(), "Button22"));
+        click(m_window->saveLettersButton());
     }
 
     QCOMPARE(m_services->fileDialogs.size(), 1);
@@ -244,7 +241,7 @@ void TestLetterFrequencyPage::cancelledSaveWritesNothing()
 {
     countPunctuation();
     QTemporaryDir folder;
-    click(Child<QPushButton>(page(), "Button22"));
+    click(m_window->saveLettersButton());
     QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
     QVERIFY(QDir(folder.path()).isEmpty());
     QCOMPARE(lines().size(), 3);
@@ -256,7 +253,7 @@ void TestLetterFrequencyPage::failedSaveShowsTheErrorOnly()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"missing/letters.txt"_s);
     m_services->fileAnswers = {path};
-    click(Child<QPushButton>(page(), "Button22"));
+    click(m_window->saveLettersButton());
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY(m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path
                                                       + u"\": No such file or directory."_s));

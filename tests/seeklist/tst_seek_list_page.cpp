@@ -89,14 +89,14 @@ void TestSeekListPage::cleanup()
 
 void TestSeekListPage::add(const QString &text)
 {
-    QTest::keyClicks(Child<QLineEdit>(m_page, "Edit1"), text);
-    click(Child<QPushButton>(m_page, "Button3"));
+    QTest::keyClicks(m_window->newSeekWord(), text);
+    click(m_window->addWordButton());
 }
 
 void TestSeekListPage::open(const QString &file)
 {
     m_services->fileAnswers.append(file);
-    click(Child<QPushButton>(m_page, "Button1"));
+    click(m_window->openSeekListButton());
 }
 
 void TestSeekListPage::layout_data()
@@ -152,18 +152,18 @@ void TestSeekListPage::addKeepsTheTextExactly()
     add(u" Apple "_s);
     add(u"apple"_s);
     QCOMPARE(entries(), (QStringList{u"apple"_s, QString(), u" Apple "_s, u"apple"_s}));
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit1")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_page, "Edit1"));
+    QCOMPARE(m_window->newSeekWord()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m_window->newSeekWord());
 }
 
 void TestSeekListPage::removeSelectedDeletesThatEntry()
 {
-    Child<QListWidget>(m_page, "ListBox1")->addItems({u"a"_s, u"b"_s, u"c"_s});
-    QListWidget *list = Child<QListWidget>(m_page, "ListBox1");
+    m_window->seekList()->addItems({u"a"_s, u"b"_s, u"c"_s});
+    QListWidget *list = m_window->seekList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
     QCOMPARE(list->selectedItems().size(), 1);
-    click(Child<QPushButton>(m_page, "Button8"));
+    click(m_window->removeSelectedButton());
     QCOMPARE(entries(), (QStringList{u"a"_s, u"c"_s}));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(QApplication::focusWidget(), list);
@@ -180,31 +180,31 @@ void TestSeekListPage::removeWithoutSelectionWarns_data()
 void TestSeekListPage::removeWithoutSelectionWarns()
 {
     QFETCH(bool, removeAllFirst);
-    Child<QListWidget>(m_page, "ListBox1")->addItems({u"a"_s, u"b"_s});
-    Child<QListWidget>(m_page, "ListBox1")->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_window->seekList()->addItems({u"a"_s, u"b"_s});
+    m_window->seekList()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     if (removeAllFirst)
-        click(Child<QPushButton>(m_page, "Button10"));
+        click(m_window->removeAllButton());
     const QStringList before = entries();
 
-    click(Child<QPushButton>(m_page, "Button8"));
+    click(m_window->removeSelectedButton());
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->messages[0].title, u"Warning"_s);
     QCOMPARE(m_services->messages[0].text, u"Please select"_s);
     QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
     QCOMPARE(entries(), before);
-    QCOMPARE(QApplication::focusWidget(), Child<QListWidget>(m_page, "ListBox1"));
+    QCOMPARE(QApplication::focusWidget(), m_window->seekList());
 }
 
 void TestSeekListPage::removeAllEmptiesListAndFileName()
 {
     QVERIFY(WriteFileBytes(path(u"a.seek"_s), "a\r\nb\r\n"));
     open(path(u"a.seek"_s));
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"a.seek"_s));
+    QCOMPARE(m_window->seekFilePath()->text(), path(u"a.seek"_s));
 
-    click(Child<QPushButton>(m_page, "Button10"));
+    click(m_window->removeAllButton());
     QVERIFY(entries().isEmpty());
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_page, "Edit1"));
+    QCOMPARE(m_window->seekFilePath()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m_window->newSeekWord());
 }
 
 void TestSeekListPage::openReplacesTheList()
@@ -215,12 +215,12 @@ void TestSeekListPage::openReplacesTheList()
 
     open(path(u"first.seek"_s));
     QCOMPARE(entries(), (QStringList{u"a"_s, QString(), u"b"_s}));
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"first.seek"_s));
+    QCOMPARE(m_window->seekFilePath()->text(), path(u"first.seek"_s));
 
     // Typed without its extension; the list is replaced, not appended to.
     open(path(u"second"_s));
     QCOMPARE(entries(), QStringList{u"c"_s});
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"second.seek"_s));
+    QCOMPARE(m_window->seekFilePath()->text(), path(u"second.seek"_s));
 
     QCOMPARE(m_services->fileDialogs.size(), 2);
     const FileDialogRequest &request = m_services->fileDialogs[0];
@@ -257,11 +257,11 @@ void TestSeekListPage::openFailureKeepsTheList()
 
     const QString missing = path(chosen);
     if (cancel)
-        click(Child<QPushButton>(m_page, "Button1"));
+        click(m_window->openSeekListButton());
     else
         open(missing);
     QCOMPARE(entries(), QStringList{u"a"_s});
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), path(u"list.seek"_s));
+    QCOMPARE(m_window->seekFilePath()->text(), path(u"list.seek"_s));
     QCOMPARE(m_services->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_services->errorBoxes,
              error.isEmpty() ? QStringList() : QStringList{ErrorBoxText(error.arg(missing))});
@@ -271,25 +271,25 @@ void TestSeekListPage::saveWritesTheList()
 {
     add(u"a"_s);
     add(QString());
-    Child<QLineEdit>(m_page, "Edit1")->setText(u"caf\u00e9"_s); // keyClicks types ASCII only
-    click(Child<QPushButton>(m_page, "Button3"));
-    Child<QLineEdit>(m_page, "Edit3")->setText(u"shown"_s);
+    m_window->newSeekWord()->setText(u"caf\u00e9"_s); // keyClicks types ASCII only
+    click(m_window->addWordButton());
+    m_window->seekFilePath()->setText(u"shown"_s);
     m_services->fileAnswers.append(path(u"words"_s));
-    click(Child<QPushButton>(m_page, "Button9"));
+    click(m_window->saveSeekListButton());
 
     const QString saved = path(u"words.seek"_s);
     QCOMPARE(FileBytes(saved), QByteArray("a\r\n\r\ncaf\xc3\xa9\r\n"));
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + saved});
-    QCOMPARE(Child<QLineEdit>(m_page, "Edit3")->text(), u"shown"_s);
+    QCOMPARE(m_window->seekFilePath()->text(), u"shown"_s);
     const FileDialogRequest &request = m_services->fileDialogs.constFirst();
     QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
     QCOMPARE(request.title, u"Save your Results file"_s);
     QCOMPARE(request.filter, u"Seek file (*.seek)"_s);
 
     // An empty list saves as an empty file, and replaces the old one without asking.
-    click(Child<QPushButton>(m_page, "Button10"));
+    click(m_window->removeAllButton());
     m_services->fileAnswers.append(saved);
-    click(Child<QPushButton>(m_page, "Button9"));
+    click(m_window->saveSeekListButton());
     QCOMPARE(FileBytes(saved), QByteArray());
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
@@ -315,7 +315,7 @@ void TestSeekListPage::saveFailure()
     add(u"new"_s);
     if (!cancel)
         m_services->fileAnswers.append(target);
-    click(Child<QPushButton>(m_page, "Button9"));
+    click(m_window->saveSeekListButton());
 
     QCOMPARE(FileBytes(target), QByteArray("old\r\n"));
     QCOMPARE(m_services->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -330,8 +330,8 @@ void TestSeekListPage::savedListOpensAsItWas()
     for (const QString &entry : list)
         add(entry);
     m_services->fileAnswers.append(path(u"list.seek"_s));
-    click(Child<QPushButton>(m_page, "Button9"));
-    click(Child<QPushButton>(m_page, "Button10"));
+    click(m_window->saveSeekListButton());
+    click(m_window->removeAllButton());
     open(path(u"list.seek"_s));
     QCOMPARE(entries(), list);
 }
@@ -339,24 +339,24 @@ void TestSeekListPage::savedListOpensAsItWas()
 void TestSeekListPage::seekListRunUsesTheBuiltList()
 {
     m_window->pages()->setCurrentWidget(m_window->wordListPage());
-    click(Child<QPushButton>(m_window->wordListPage(), "Button18"));
+    click(m_window->configureSeekListButton());
     QCOMPARE(m_window->pages()->currentWidget(), m_page);
 
     QVERIFY(WriteFileBytes(path(u"fruit.seek"_s), "apple\r\n\r\n2011\r\n"));
     open(path(u"fruit.seek"_s));
     add(u"TART"_s);
     add(u"pie"_s);
-    QListWidget *list = Child<QListWidget>(m_page, "ListBox1");
+    QListWidget *list = m_window->seekList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(4)).center());
-    click(Child<QPushButton>(m_page, "Button8"));
+    click(m_window->removeSelectedButton());
     QCOMPARE(entries(), (QStringList{u"apple"_s, QString(), u"2011"_s, u"TART"_s}));
-    click(Child<QPushButton>(m_page, "Button24"));
+    click(m_window->seekListOkButton());
     QCOMPARE(m_window->pages()->currentWidget(), m_window->wordListPage());
 
     m_window->textArea()->setPlainText(u"a 2011 apple pie, Apple tart"_s);
-    QVERIFY(Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->isChecked());
-    click(Child<QPushButton>(m_window->wordListPage(), "Button5"));
+    QVERIFY(m_window->seekListOption()->isChecked());
+    click(m_window->listButton());
 
     QCOMPARE(m_window->rows(),
              (QStringList{u"Apple|2|33.3333|1"_s, u"tart|1|16.6667|2"_s, u"2011|1|16.6667|3"_s}));

@@ -20,12 +20,18 @@ inline void RightClickCell(QTableView *table, int column, int gridRow)
     QTest::mousePress(table->viewport(), Qt::RightButton, {}, table->visualRect(index).center());
 }
 
-// A click on an entry of the open menu; false when the menu is not open or has no such entry.
+// A click on an entry of the open menu; false when the menu is not open or the entry is not
+// one of its own.
+[[nodiscard]] inline bool ChooseEntry(QMenu *menu, QAction *entry)
+{
+    if (!entry || !menu->actions().contains(entry) || !menu->isVisible())
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    return !menu->isVisible();
+}
+
+// The same, the entry found by its object name.
 [[nodiscard]] inline bool ChooseEntry(QMenu *menu, const QString &entry)
 {
-    auto *action = menu->findChild<QAction *>(entry);
-    if (!action || !menu->isVisible())
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    return !menu->isVisible();
+    return ChooseEntry(menu, menu->findChild<QAction *>(entry));
 }

@@ -59,7 +59,7 @@ void TestReplaceDialog::init()
     m_form = &m_window->form;
     QVERIFY(m_window->exposed);
     m_window->textArea()->setPlainText(Text);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
 }
 
 void TestReplaceDialog::cleanup()
@@ -74,11 +74,11 @@ void TestReplaceDialog::searchAndReplace(const QString &word)
     int row = 0;
     while (!word.isEmpty() && grid.cell(0, row) != word)
         ++row;
-    RightClickCell(Child<QTableView>(m_window->wordListPage(), "StringGrid1"), 0, row);
-    QVERIFY(ChooseEntry(m_form->findChild<QMenu *>(u"PopupMenu1"_s), u"MenuItem25"_s));
+    RightClickCell(m_window->resultsView(), 0, row);
+    QVERIFY(ChooseEntry(m_window->resultsMenu(), m_window->replaceEntry()));
     QVERIFY(dialog()->isVisible());
-    QCOMPARE(Child<QLabel>(dialog(), "Label2")->text(), word);
-    QCOMPARE(dialog()->focusWidget(), Child<QLineEdit>(dialog(), "Edit1"));
+    QCOMPARE(m_window->replacedWord()->text(), word);
+    QCOMPARE(dialog()->focusWidget(), m_window->replacement());
 }
 
 void TestReplaceDialog::opensModelessOnScreenWithTheWord()
@@ -88,12 +88,10 @@ void TestReplaceDialog::opensModelessOnScreenWithTheWord()
     QCOMPARE(dialog()->windowTitle(), u"Replace"_s);
     QVERIFY(!dialog()->isModal());
     QCOMPARE(dialog()->size(), QSize(278, 52));
-    QCOMPARE(Child<QLabel>(dialog(), "Label2")->width(),
-             Child<QLabel>(dialog(), "Label2")->sizeHint().width());
+    QCOMPARE(m_window->replacedWord()->width(), m_window->replacedWord()->sizeHint().width());
     QVERIFY(
         QGuiApplication::primaryScreen()->availableGeometry().contains(dialog()->frameGeometry()));
-    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")
-                ->isEnabled()); // the main window stays usable
+    QVERIFY(m_window->listButton()->isEnabled()); // the main window stays usable
 }
 
 void TestReplaceDialog::okReplacesWholeWordsInTheTextOnly()
@@ -101,8 +99,8 @@ void TestReplaceDialog::okReplacesWholeWordsInTheTextOnly()
     const QString status = m_window->status()->text();
     const QString firstWord = m_window->wordListPage()->results()->grid().cell(0, 1);
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"dog"_s);
-    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
+    QTest::keyClicks(m_window->replacement(), u"dog"_s);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
 
     QCOMPARE(text(), u"the dog sat.\ncatcat (dog) on the mat\n"_s);
     QVERIFY(!dialog()->isVisible());
@@ -125,8 +123,8 @@ void TestReplaceDialog::okLeavesTextAsItWas()
     QFETCH(QString, word);
     QFETCH(QString, replacement);
     searchAndReplace(word);
-    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), replacement);
-    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
+    QTest::keyClicks(m_window->replacement(), replacement);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
     QCOMPARE(text(), Text);
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(m_form->focusWidget(), m_window->textArea());
@@ -143,33 +141,33 @@ void TestReplaceDialog::cancelOrCloseLeavesTextAsItWas()
 {
     QFETCH(bool, cancel);
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"dog"_s);
-    Child<QPushButton>(m_window->wordListPage(), "Button5")->setFocus();
+    QTest::keyClicks(m_window->replacement(), u"dog"_s);
+    m_window->listButton()->setFocus();
     if (cancel)
-        QTest::mouseClick(Child<QPushButton>(dialog(), "Button2"), Qt::LeftButton);
+        QTest::mouseClick(m_window->replaceCancelButton(), Qt::LeftButton);
     else
         dialog()->close();
     QCOMPARE(text(), Text);
     QVERIFY(!dialog()->isVisible());
     if (cancel)
         QCOMPARE(m_form->focusWidget(), m_window->textArea());
-    QCOMPARE(Child<QLineEdit>(dialog(), "Edit1")->text(), u"dog"_s); // kept for the next use
+    QCOMPARE(m_window->replacement()->text(), u"dog"_s); // kept for the next use
 }
 
 void TestReplaceDialog::secondWordWhileShownKeepsReplacement()
 {
     searchAndReplace(u"cat"_s);
-    QTest::keyClicks(Child<QLineEdit>(dialog(), "Edit1"), u"X"_s);
+    QTest::keyClicks(m_window->replacement(), u"X"_s);
     searchAndReplace(u"the"_s);
-    QCOMPARE(Child<QLineEdit>(dialog(), "Edit1")->text(), u"X"_s);
-    QTest::mouseClick(Child<QPushButton>(dialog(), "Button1"), Qt::LeftButton);
+    QCOMPARE(m_window->replacement()->text(), u"X"_s);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
     QCOMPARE(text(), u"X cat sat.\ncatcat (cat) on X mat\n"_s);
 }
 
 void TestReplaceDialog::wordListRunClosesTheDialog()
 {
     searchAndReplace(u"cat"_s);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(m_form->focusWidget(), m_window->textArea());
 }

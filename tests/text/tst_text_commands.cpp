@@ -57,7 +57,7 @@ private slots:
     void cancelledSaveShowsItsMessage();
 
 private:
-    void click(const char *button);
+    void click(QPushButton *button);
     QString text() const { return TextAreaContent(*m_window->textArea()); }
     void open(const QString &path);
     void dropAt(int position, const QMimeData &data);
@@ -82,17 +82,16 @@ void TestTextCommands::cleanup()
     m_window.reset();
 }
 
-void TestTextCommands::click(const char *button)
+void TestTextCommands::click(QPushButton *button)
 {
-    auto *control = m_window->windowControl<QPushButton>(button);
-    QVERIFY(control);
-    QTest::mouseClick(control, Qt::LeftButton);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void TestTextCommands::open(const QString &path)
 {
     m_services->fileAnswers.append(path);
-    click("Button13");
+    click(m_window->openButton());
 }
 
 // Drops data on the text area where the character at position stands.
@@ -130,9 +129,9 @@ void TestTextCommands::openShowsTheTextAndThePath()
     const QString path = m_window->writeFile(u"story.txt"_s, "caf\xC3\xA9\nend"_ba);
     m_services->fileAnswers.append(path);
     if (fromMenu)
-        m_window->action("MenuItem2")->trigger();
+        m_window->openTextEntry()->trigger();
     else
-        click("Button13");
+        click(m_window->openButton());
 
     QCOMPARE(text(), u"café\nend\n"_s);
     QCOMPARE(m_window->textArea()->textCursor().position(), 0);
@@ -218,7 +217,7 @@ void TestTextCommands::unreadableFileKeepsTextAndPath()
 
 void TestTextCommands::cancelledOpenChangesNothing()
 {
-    click("Button13");
+    click(m_window->openButton());
     QCOMPARE(m_services->messageTexts(), QStringList{u"Open file was cancelled"_s});
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
     QVERIFY(m_window->filePath()->isHidden());
@@ -250,9 +249,9 @@ void TestTextCommands::pasteAtTheCaretOrOverTheSelection()
     m_window->textArea()->setTextCursor(cursor);
     m_services->clipboard = u"X\r\nY"_s;
     if (fromMenu)
-        m_window->action("MenuItem3")->trigger();
+        m_window->pasteEntry()->trigger();
     else
-        click("Button11");
+        click(m_window->pasteButton());
     QCOMPARE(this->text(), text);
     QCOMPARE(m_services->messageTexts(), QStringList());
 }
@@ -261,7 +260,7 @@ void TestTextCommands::pasteWithoutTextDoesNothing()
 {
     m_window->textArea()->selectAll();
     m_services->clipboard.reset();
-    click("Button11");
+    click(m_window->pasteButton());
     QCOMPARE(text(), u"Paste, open a file or write text here:"_s);
     QVERIFY(m_window->textArea()->textCursor().hasSelection());
     QCOMPARE(m_services->messageTexts(), QStringList());
@@ -275,7 +274,7 @@ void TestTextCommands::pasteCutsTheTextAtANul()
     cursor.setPosition(3);
     m_window->textArea()->setTextCursor(cursor);
     m_services->clipboard = u"A\0B"_s;
-    click("Button11");
+    click(m_window->pasteButton());
     QCOMPARE(text(), u"oneA two"_s);
     QCOMPARE(m_services->messageTexts(), QStringList{u"invalid characters in text"_s});
 }
@@ -367,7 +366,7 @@ void TestTextCommands::clearEmptiesTextPathAndStatus()
     m_form->setStatus(u"space separated words: 1"_s);
     m_window->saveTextButton()->setFocus();
 
-    click("Button2");
+    click(m_window->clearTextButton());
     QCOMPARE(text(), QString());
     QVERIFY(m_window->filePath()->isHidden());
     QCOMPARE(m_window->filePath()->text(), QString());
@@ -382,7 +381,7 @@ void TestTextCommands::saveWritesTheExactBytes()
     m_window->textArea()->setPlainText(u"caf\u00e9\n\nlast"_s);
     // A name without extension gets ".txt"; the existing file is replaced without a question.
     m_services->fileAnswers.append(m_window->path(u"out"_s));
-    click("Button27");
+    click(m_window->saveTextButton());
     QCOMPARE(FileBytes(path), "caf\xC3\xA9\r\n\r\nlast"_ba);
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path});
     QCOMPARE(m_services->fileDialogs[0].filter, u"Text file (*.txt)"_s);
@@ -392,7 +391,7 @@ void TestTextCommands::saveWritesTheExactBytes()
     m_window->textArea()->moveCursor(QTextCursor::NextCharacter);
     QTest::keyClick(m_window->textArea(), Qt::Key_Return, Qt::ShiftModifier);
     m_services->fileAnswers.append(path);
-    click("Button27");
+    click(m_window->saveTextButton());
     QCOMPARE(FileBytes(path), "a\r\nb"_ba);
 }
 
@@ -401,13 +400,13 @@ void TestTextCommands::openedFileSavesWithCrLf()
     open(m_window->writeFile(u"in.txt"_s, "a\nb"_ba));
     const QString saved = m_window->path(u"saved.txt"_s);
     m_services->fileAnswers.append(saved);
-    click("Button27");
+    click(m_window->saveTextButton());
     QCOMPARE(FileBytes(saved), "a\r\nb\r\n"_ba);
 
     // The program's own file opens again as it was saved.
     m_window->textArea()->setPlainText(u"\u00e9 \u20ac"_s);
     m_services->fileAnswers.append(saved);
-    click("Button27");
+    click(m_window->saveTextButton());
     open(saved);
     QCOMPARE(text(), u"\u00e9 \u20ac\n"_s);
 }
@@ -416,7 +415,7 @@ void TestTextCommands::failedSaveShowsTheError()
 {
     const QString path = m_window->path(u"no folder/out.txt"_s);
     m_services->fileAnswers.append(path);
-    click("Button27");
+    click(m_window->saveTextButton());
     QCOMPARE(m_services->errorBoxes,
              QStringList{ErrorBoxText(u"Unable to create file \""_s + path
                                       + u"\": No such file or directory"_s)});
@@ -425,7 +424,7 @@ void TestTextCommands::failedSaveShowsTheError()
 
 void TestTextCommands::cancelledSaveShowsItsMessage()
 {
-    click("Button27");
+    click(m_window->saveTextButton());
     QCOMPARE(m_services->messageTexts(), QStringList{u"Save file was cancelled"_s});
     QCOMPARE(m_services->errorBoxes, QStringList());
 }

@@ -132,17 +132,16 @@ void TestTextOpen::openRunsWithTheBarAndHoldsTheTextCommands()
         QVERIFY(m_window->progressBar()->isVisible());
         QVERIFY(m_window->cancelButton()->isVisible());
         QVERIFY(m_window->textArea()->isReadOnly());
-        for (const QWidget *control :
-             {static_cast<QWidget *>(m_window->openButton()),
-              static_cast<QWidget *>(Child<QPushButton>(m_window->wordListPage(), "Button5")),
-              static_cast<QWidget *>(m_window->pasteButton()),
-              static_cast<QWidget *>(m_window->clearTextButton()),
-              static_cast<QWidget *>(m_window->saveTextButton()),
-              static_cast<QWidget *>(Child<QPushButton>(m_window->letterPage(), "Button14")),
-              static_cast<QWidget *>(m_window->replaceDialog())})
+        for (const QWidget *control : {static_cast<QWidget *>(m_window->openButton()),
+                                       static_cast<QWidget *>(m_window->listButton()),
+                                       static_cast<QWidget *>(m_window->pasteButton()),
+                                       static_cast<QWidget *>(m_window->clearTextButton()),
+                                       static_cast<QWidget *>(m_window->saveTextButton()),
+                                       static_cast<QWidget *>(m_window->countButton()),
+                                       static_cast<QWidget *>(m_window->replaceDialog())})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(!m_window->action("MenuItem2")->isEnabled());
-        QVERIFY(!m_window->action("MenuItem3")->isEnabled());
+        QVERIFY(!m_window->openTextEntry()->isEnabled());
+        QVERIFY(!m_window->pasteEntry()->isEnabled());
         values.append(m_window->progressBar()->value());
         maximum = m_window->progressBar()->maximum();
     });
@@ -162,10 +161,10 @@ void TestTextOpen::openRunsWithTheBarAndHoldsTheTextCommands()
     QCOMPARE(m_window->progressBar()->maximum(), 1);
     QVERIFY(!m_window->textArea()->isReadOnly());
     QVERIFY(m_window->openButton()->isEnabled());
-    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+    QVERIFY(m_window->listButton()->isEnabled());
     QVERIFY(m_window->pasteButton()->isEnabled());
     QVERIFY(m_window->replaceDialog()->isEnabled());
-    QVERIFY(m_window->action("MenuItem2")->isEnabled());
+    QVERIFY(m_window->openTextEntry()->isEnabled());
 }
 
 void TestTextOpen::cancelLeavesEverythingAsItWas_data()
@@ -181,7 +180,7 @@ void TestTextOpen::cancelLeavesEverythingAsItWas()
     // A text opened, listed and then edited: its path, table, undo history and caret.
     const QString first = m_window->writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
     open(first);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     const QStringList rows = m_window->rows();
     QVERIFY(!rows.isEmpty());
     m_window->textArea()->moveCursor(QTextCursor::End);
@@ -240,7 +239,7 @@ void TestTextOpen::exitDuringAnOpenStopsIt()
         if (closeWindow)
             m_form->close();
         else
-            m_window->action("MenuItem11")->trigger();
+            m_window->exitEntry()->trigger();
     });
     open(m_window->writeFile(u"many.txt"_s, ManyLines));
     QVERIFY(ended);
@@ -321,7 +320,7 @@ void TestTextOpen::readerEndsWithoutTouchingTheText()
     QFETCH(bool, crash);
     const QString first = m_window->writeFile(u"first.txt"_s, "alpha beta beta\n"_ba);
     open(first);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     const QStringList rows = m_window->rows();
     m_window->textArea()->moveCursor(QTextCursor::End);
     QTest::keyClicks(m_window->textArea(), u"gamma"_s);
@@ -457,7 +456,7 @@ void TestTextOpen::runAfterAnEditCountsTheEdit()
         QTest::keyClicks(m_window->textArea(), u"gamma"_s);
     }
     QCOMPARE(m_window->textArea()->keptRunBytes() != nullptr, edit.isEmpty());
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
 }
 
@@ -485,8 +484,7 @@ void TestTextOpen::replaceRunsWithTheBarAndCancels()
     observe([&] {
         sawTheBar = sawTheBar
             || (m_window->progressBar()->isVisible() && m_window->textArea()->isReadOnly()
-                && !m_window->replaceDialog()->isEnabled()
-                && !Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+                && !m_window->replaceDialog()->isEnabled() && !m_window->listButton()->isEnabled());
         const int phase = m_window->textArea()->document() == document ? 1 : 2;
         if (!cancelled && phase == cancelAt) {
             cancelled = true;
@@ -494,8 +492,8 @@ void TestTextOpen::replaceRunsWithTheBarAndCancels()
         }
     });
     m_window->replaceDialog()->showWord(u"the"_s);
-    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(u"a"_s);
-    QTest::mouseClick(Child<QPushButton>(m_window->replaceDialog(), "Button1"), Qt::LeftButton);
+    m_window->replacement()->setText(u"a"_s);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
 
     QVERIFY(sawTheBar);
     QCOMPARE(cancelled, cancelAt != 0);
@@ -545,17 +543,17 @@ void TestTextOpen::lettersAndReplaceSeeTheEdit()
         m_window->textArea()->moveCursor(QTextCursor::End);
         QTest::keyClicks(m_window->textArea(), u"gamma"_s);
     }
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button20"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(m_window->letterPage(), "Button14"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(m_window->letterPage(), "ListBox2")->item(0)->text(), letterA);
+    QTest::mouseClick(m_window->selectAllButton(), Qt::LeftButton);
+    QTest::mouseClick(m_window->countButton(), Qt::LeftButton);
+    QCOMPARE(m_window->frequencyList()->item(0)->text(), letterA);
 
     m_window->replaceDialog()->showWord(u"alpha"_s);
-    Child<QLineEdit>(m_window->replaceDialog(), "Edit1")->setText(replacement);
-    QTest::mouseClick(Child<QPushButton>(m_window->replaceDialog(), "Button1"), Qt::LeftButton);
+    m_window->replacement()->setText(replacement);
+    QTest::mouseClick(m_window->replaceOkButton(), Qt::LeftButton);
     if (const QByteArray *kept = m_window->textArea()->keptRunBytes())
         QCOMPARE(*kept, RunTextBytes(TextAreaContent(*m_window->textArea())));
     QCOMPARE(m_window->textArea()->keptRunBytes() != nullptr, !replacement.contains(u'\u2028'));
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QCOMPARE(m_window->rows(), rows);
 }
 

@@ -44,7 +44,7 @@ private:
     {
         return QDir(QCoreApplication::applicationDirPath()).filePath(name);
     }
-    void chooseHelp() { m_window->action("MenuItem4")->trigger(); }
+    void chooseHelp() { m_window->helpEntry()->trigger(); }
 
     std::unique_ptr<Window> m_window;
     FakeServices *m_services = nullptr;
@@ -140,10 +140,9 @@ void TestHelpAndWebPages::webPage_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("connected");
 
-    const Command homePage = [](const Window &window) { window.action("MenuItem26")->trigger(); };
-    const Command seekLists = [](const Window &window) {
-        Child<QPushButton>(window.seekListPage(), "Button28")->click();
-    };
+    const Command homePage = [](const Window &window) { window.homePageEntry()->trigger(); };
+    const Command seekLists
+        = [](const Window &window) { window.downloadSeekListButton()->click(); };
     const QString seekListPage = site() + u"/quenby/seeklists.htm"_s;
     QTest::newRow("home page") << homePage << site() << true;
     QTest::newRow("home page, offline") << homePage << site() << false;
@@ -159,9 +158,9 @@ void TestHelpAndWebPages::webPage()
     QFETCH(QString, address);
     QFETCH(bool, connected);
     m_services->connected = connected;
-    QTest::mouseClick(m_form->findChild<QPushButton *>(u"Button18"_s), Qt::LeftButton);
-    Child<QLineEdit>(m_window->seekListPage(), "Edit1")->setFocus();
-    QCOMPARE(m_form->focusWidget(), Child<QLineEdit>(m_window->seekListPage(), "Edit1"));
+    QTest::mouseClick(m_window->configureSeekListButton(), Qt::LeftButton);
+    m_window->newSeekWord()->setFocus();
+    QCOMPARE(m_form->focusWidget(), m_window->newSeekWord());
 
     command(*m_window);
 
@@ -176,7 +175,7 @@ void TestHelpAndWebPages::webPage()
         QCOMPARE(m_services->messages[0].text, u"Internet conexion required! "_s);
         QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
     }
-    QCOMPARE(m_form->focusWidget(), Child<QLineEdit>(m_window->seekListPage(), "Edit1"));
+    QCOMPARE(m_form->focusWidget(), m_window->newSeekWord());
     QVERIFY(m_services->documentRequests.isEmpty());
 }
 
@@ -185,8 +184,7 @@ void TestHelpAndWebPages::seekListButtonNamesTheSite()
 {
     const QString host = QUrl(site()).host();
     QVERIFY(!host.isEmpty());
-    QCOMPARE(Child<QPushButton>(m_window->seekListPage(), "Button28")->text(),
-             u"Download Seek List:   "_s + host);
+    QCOMPARE(m_window->downloadSeekListButton()->text(), u"Download Seek List:   "_s + host);
 }
 
 QTEST_MAIN(TestHelpAndWebPages)

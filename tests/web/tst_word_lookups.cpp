@@ -39,8 +39,8 @@ private:
     enum class Place { Cell, Heading, BelowLastRow, RightOfLastColumn };
 
     WordListPage *page() const { return m_window->wordListPage(); }
-    QTableView *table() const { return Child<QTableView>(m_window->wordListPage(), "StringGrid1"); }
-    QMenu *menu() const { return m_form->findChild<QMenu *>(u"PopupMenu1"_s); }
+    QTableView *table() const { return m_window->resultsView(); }
+    QMenu *menu() const { return m_window->resultsMenu(); }
     const ResultsGrid &grid() const { return m_window->wordListPage()->results()->grid(); }
     void rightClick(Place place, int column = 0, int row = 1);
     void choose(const char *entry);
@@ -63,7 +63,7 @@ void TestWordLookups::init()
     QVERIFY(m_window->exposed);
     // Rows: 1 bird, 2 Cat (the letter case as written).
     m_window->textArea()->setPlainText(u"Cat bird bird"_s);
-    QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
     QCOMPARE(grid().cell(0, 2), u"Cat"_s);
 }
 
@@ -200,7 +200,7 @@ void TestWordLookups::copyPutsExactlyTheWordOnClipboard()
     m_services->connected = connected;
     rightClick(row == 0 ? Place::Heading : Place::Cell, 0, row);
     table()->setFocus();
-    choose("MenuItem22");
+    QVERIFY(ChooseEntry(menu(), m_window->copyCellEntry()));
     QCOMPARE(m_services->clipboard, std::optional<QString>(expected));
     QCOMPARE(m_form->focusWidget(), m_window->textArea());
     QCOMPARE(m_services->connectivityQueries, 0);

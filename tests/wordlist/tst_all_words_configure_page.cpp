@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -117,9 +118,9 @@ void TestAllWordsConfigurePage::layout()
 
 QComboBox *TestAllWordsConfigurePage::box(QChar digit) const
 {
-    return digit == u'1' ? Child<QComboBox>(m_page, "ComboBox1")
-        : digit == u'2'  ? Child<QComboBox>(m_page, "ComboBox2")
-                         : Child<QComboBox>(m_page, "ComboBox3");
+    return digit == u'1' ? m_window->minimumLength()
+        : digit == u'2'  ? m_window->maximumLength()
+                         : m_window->exactLength();
 }
 
 // Picks an item from the box's drop-down list with the mouse, as a user does.
@@ -151,11 +152,11 @@ void TestAllWordsConfigurePage::act(const QString &step)
         target->lineEdit()->selectAll();
         QTest::keyClicks(target, value);
         QTest::keyClick(target, Qt::Key_Return);
-        Child<QPushButton>(m_page, "Button26")->setFocus();
+        m_window->allWordsOkButton()->setFocus();
     } else if (verb == u"click"_s) {
-        QTest::mouseClick(Child<QCheckBox>(m_page, "CheckBox2"), Qt::LeftButton);
+        QTest::mouseClick(m_window->exactLengthOnly(), Qt::LeftButton);
     } else if (verb == u"tick"_s) {
-        Child<QCheckBox>(m_page, "CheckBox2")->setChecked(true);
+        m_window->exactLengthOnly()->setChecked(true);
     } else {
         QFAIL(qPrintable(u"unknown step "_s + step));
     }
@@ -237,10 +238,10 @@ void TestAllWordsConfigurePage::coupling()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(Child<QComboBox>(m_page, "ComboBox1")->currentText(), minimum);
-    QCOMPARE(Child<QComboBox>(m_page, "ComboBox2")->currentText(), maximum);
-    QCOMPARE(Child<QCheckBox>(m_page, "CheckBox1")->isChecked(), lengthFilter);
-    QCOMPARE(Child<QCheckBox>(m_page, "CheckBox2")->isChecked(), exactLength);
+    QCOMPARE(m_window->minimumLength()->currentText(), minimum);
+    QCOMPARE(m_window->maximumLength()->currentText(), maximum);
+    QCOMPARE(m_window->lengthFilter()->isChecked(), lengthFilter);
+    QCOMPARE(m_window->exactLengthOnly()->isChecked(), exactLength);
     QCOMPARE(m_services->messageTexts(), QStringList(rangeMessages, u"invalid range!"_s));
     for (const FakeServices::Message &message : m_services->messages) {
         QCOMPARE(message.title, u"Quenby"_s);
@@ -255,44 +256,48 @@ void TestAllWordsConfigurePage::pickedItemRunsTheHandlerOnce()
     // The list opens on the item the box shows, also after code set the text.
     act(u"click"_s);
     act(u"pick3 7"_s);
-    QCOMPARE(Child<QComboBox>(m_page, "ComboBox1")->currentIndex(),
-             Child<QComboBox>(m_page, "ComboBox1")->findText(u"7"_s));
-    QCOMPARE(Child<QComboBox>(m_page, "ComboBox2")->currentIndex(),
-             Child<QComboBox>(m_page, "ComboBox2")->findText(u"7"_s));
+    QCOMPARE(m_window->minimumLength()->currentIndex(),
+             m_window->minimumLength()->findText(u"7"_s));
+    QCOMPARE(m_window->maximumLength()->currentIndex(),
+             m_window->maximumLength()->findText(u"7"_s));
 
     // Picking the item the box already shows is a pick as well.
     act(u"pick2 7"_s);
-    QVERIFY(!Child<QCheckBox>(m_page, "CheckBox2")->isChecked());
-    QVERIFY(!Child<QCheckBox>(m_page, "CheckBox1")->isChecked());
+    QVERIFY(!m_window->exactLengthOnly()->isChecked());
+    QVERIFY(!m_window->lengthFilter()->isChecked());
     QVERIFY(m_services->messages.isEmpty());
 }
 
 void TestAllWordsConfigurePage::navigation_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("page");
+    // A control of the window, by the fixture's accessor.
+    using Control = std::function<QWidget *(const Window &)>;
+    QTest::addColumn<Control>("button");
+    QTest::addColumn<Control>("page");
     QTest::addColumn<bool>("seekListBefore");
     QTest::addColumn<bool>("seekListAfter");
-    QTest::newRow("Configure") << u"Button16"_s << u"TabSheet3"_s << true << false;
-    QTest::newRow("configure") << u"Button18"_s << u"TabSheet1"_s << false << true;
-    QTest::newRow("OK of All Words") << u"Button26"_s << u"TabSheet2"_s << true << true;
-    QTest::newRow("OK of All Words, all words")
-        << u"Button26"_s << u"TabSheet2"_s << false << false;
-    QTest::newRow("OK of Seek List") << u"Button24"_s << u"TabSheet2"_s << false << false;
+    const Control wordList = &Window::wordListPage;
+    const Control allWordsOk = &Window::allWordsOkButton;
+    QTest::newRow("Configure") << Control(&Window::configureAllWordsButton)
+                               << Control(&Window::allWordsPage) << true << false;
+    QTest::newRow("configure") << Control(&Window::configureSeekListButton)
+                               << Control(&Window::seekListPage) << false << true;
+    QTest::newRow("OK of All Words") << allWordsOk << wordList << true << true;
+    QTest::newRow("OK of All Words, all words") << allWordsOk << wordList << false << false;
+    QTest::newRow("OK of Seek List")
+        << Control(&Window::seekListOkButton) << wordList << false << false;
 }
 
 void TestAllWordsConfigurePage::navigation()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, page);
+    using Control = std::function<QWidget *(const Window &)>;
+    QFETCH(Control, button);
+    QFETCH(Control, page);
     QFETCH(bool, seekListBefore);
     QFETCH(bool, seekListAfter);
 
-    WordListPage *wordList = m_window->wordListPage();
-    (seekListBefore ? Child<QRadioButton>(wordList, "RadioButton2")
-                    : Child<QRadioButton>(wordList, "RadioButton1"))
-        ->setChecked(true);
-    auto *pushButton = m_form->findChild<QPushButton *>(button);
+    (seekListBefore ? m_window->seekListOption() : m_window->allWordsOption())->setChecked(true);
+    QWidget *pushButton = button(*m_window);
     QVERIFY(pushButton);
     // The button is clicked on the page that shows it.
     for (QWidget *owner = pushButton; owner; owner = owner->parentWidget()) {
@@ -301,9 +306,9 @@ void TestAllWordsConfigurePage::navigation()
     }
     QTest::mouseClick(pushButton, Qt::LeftButton);
 
-    QCOMPARE(m_window->pages()->currentWidget()->objectName(), page);
-    QCOMPARE(Child<QRadioButton>(wordList, "RadioButton2")->isChecked(), seekListAfter);
-    QCOMPARE(Child<QRadioButton>(wordList, "RadioButton1")->isChecked(), !seekListAfter);
+    QCOMPARE(m_window->pages()->currentWidget(), page(*m_window));
+    QCOMPARE(m_window->seekListOption()->isChecked(), seekListAfter);
+    QCOMPARE(m_window->allWordsOption()->isChecked(), !seekListAfter);
     QVERIFY(m_services->messages.isEmpty());
 }
 

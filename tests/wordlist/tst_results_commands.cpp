@@ -47,11 +47,17 @@ private slots:
 
 private:
     WordListPage *page() const { return m_window->wordListPage(); }
-    QPushButton *button(const QString &name) const
+    // A sort button by what screen readers say of it ("Sort by word", "Sort by frequency").
+    QPushButton *sortButton(const QString &description) const
     {
-        return page()->findChild<QPushButton *>(name);
+        for (QPushButton *button : {m_window->sortByWordButton(), m_window->sortByFrequencyButton(),
+                                    m_window->sortByShareButton(), m_window->sortByRankButton()}) {
+            if (button->accessibleDescription() == description)
+                return button;
+        }
+        return nullptr;
     }
-    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void run(const QString &text);
     QStringList shownRows() const;
     QStringList shownWords() const;
@@ -82,13 +88,13 @@ void TestResultsCommands::cleanup()
 void TestResultsCommands::run(const QString &text)
 {
     m_window->textArea()->setPlainText(text);
-    QTest::mouseClick(Child<QPushButton>(page(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
 }
 
 // The rows the table shows, as "word|frequency|share|rank".
 QStringList TestResultsCommands::shownRows() const
 {
-    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
+    const QAbstractItemModel *model = m_window->resultsView()->model();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -101,7 +107,7 @@ QStringList TestResultsCommands::shownRows() const
 
 QStringList TestResultsCommands::shownWords() const
 {
-    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
+    const QAbstractItemModel *model = m_window->resultsView()->model();
     QStringList words;
     for (int row = 0; row < model->rowCount(); ++row)
         words.append(model->index(row, 0).data().toString());
@@ -113,7 +119,8 @@ void TestResultsCommands::sortsDoNothingWhileFirstRowIsEmpty_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("cleared");
 
-    for (const QString &name : {u"Button12"_s, u"Button15"_s, u"Button25"_s, u"Button17"_s}) {
+    for (const QString &name :
+         {u"Sort by word"_s, u"Sort by frequency"_s, u"Sort by share"_s, u"Sort by rank"_s}) {
         QTest::addRow("%s at start", qPrintable(name)) << name << false;
         QTest::addRow("%s after Clear", qPrintable(name)) << name << true;
     }
@@ -126,7 +133,7 @@ void TestResultsCommands::sortsDoNothingWhileFirstRowIsEmpty()
 
     if (cleared) {
         run(RunText);
-        click(u"Button6"_s);
+        click(m_window->clearResultsButton());
     }
     // Cells elsewhere that a sort would move, and that are not numbers.
     page()->results()->update([](ResultsGrid &grid) {
@@ -137,7 +144,7 @@ void TestResultsCommands::sortsDoNothingWhileFirstRowIsEmpty()
     });
     const ResultsGrid before = page()->results()->grid();
 
-    click(button);
+    click(sortButton(button));
     QVERIFY(page()->results()->grid().rows() == before.rows());
     QVERIFY(m_services->errorBoxes.isEmpty());
     QVERIFY(m_services->messages.isEmpty());
@@ -150,21 +157,21 @@ void TestResultsCommands::sortsReorderWholeRows_data()
 
     QTest::newRow("as the run left it")
         << QStringList{} << QStringList{u"the"_s, u"cat"_s, u"Emu"_s, u"dog"_s, u"ant"_s};
-    QTest::newRow("by word") << QStringList{u"Button12"_s}
+    QTest::newRow("by word") << QStringList{u"Sort by word"_s}
                              << QStringList{u"ant"_s, u"cat"_s, u"dog"_s, u"Emu"_s, u"the"_s};
-    QTest::newRow("by word twice") << QStringList{u"Button12"_s, u"Button12"_s}
+    QTest::newRow("by word twice") << QStringList{u"Sort by word"_s, u"Sort by word"_s}
                                    << QStringList{u"ant"_s, u"cat"_s, u"dog"_s, u"Emu"_s, u"the"_s};
     QTest::newRow("by frequency, equal ones keep their order")
-        << QStringList{u"Button15"_s}
+        << QStringList{u"Sort by frequency"_s}
         << QStringList{u"Emu"_s, u"dog"_s, u"ant"_s, u"cat"_s, u"the"_s};
     QTest::newRow("by share is by frequency")
-        << QStringList{u"Button25"_s}
+        << QStringList{u"Sort by share"_s}
         << QStringList{u"Emu"_s, u"dog"_s, u"ant"_s, u"cat"_s, u"the"_s};
     QTest::newRow("by word, then frequency")
-        << QStringList{u"Button12"_s, u"Button15"_s}
+        << QStringList{u"Sort by word"_s, u"Sort by frequency"_s}
         << QStringList{u"ant"_s, u"dog"_s, u"Emu"_s, u"cat"_s, u"the"_s};
     QTest::newRow("by rank restores the run's order")
-        << QStringList{u"Button12"_s, u"Button25"_s, u"Button17"_s}
+        << QStringList{u"Sort by word"_s, u"Sort by share"_s, u"Sort by rank"_s}
         << QStringList{u"the"_s, u"cat"_s, u"Emu"_s, u"dog"_s, u"ant"_s};
 }
 
@@ -175,8 +182,8 @@ void TestResultsCommands::sortsReorderWholeRows()
 
     run(RunText);
     QStringList rowsByWord = shownRows();
-    for (const QString &name : std::as_const(buttons))
-        click(name);
+    for (const QString &description : std::as_const(buttons))
+        click(sortButton(description));
 
     QCOMPARE(shownWords(), words);
     // Every row moved whole: the same rows, in another order.
@@ -195,7 +202,7 @@ void TestResultsCommands::sortByWordIgnoresCase()
         grid.rows()[2] = {u"Banana"_s, u"1"_s, u"10.0000"_s, u"2"_s};
         grid.rows()[3] = {u"apple"_s, u"1"_s, u"10.0000"_s, u"3"_s};
     });
-    click(u"Button12"_s);
+    click(m_window->sortByWordButton());
     QCOMPARE(shownWords(), (QStringList{u"apple"_s, u"Banana"_s, u"cherry"_s}));
     // The title row never moves.
     QCOMPARE(page()->results()->grid().cell(ResultsGrid::WordColumn, 0), u"Word"_s);
@@ -208,7 +215,7 @@ void TestResultsCommands::invalidNumberStopsTheSort()
         [](ResultsGrid &grid) { grid.setCell(ResultsGrid::FrequencyColumn, 4, u"1x"_s); });
     const QStringList before = shownRows();
 
-    click(u"Button15"_s);
+    click(m_window->sortByFrequencyButton());
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY(m_services->errorBoxes[0].startsWith(u"\"1x\" is an invalid integer."_s));
     QCOMPARE(shownRows(), before);
@@ -229,14 +236,14 @@ void TestResultsCommands::clearEmptiesEveryCell()
     m_window->textArea()->setPlainText(u"changed"_s);
     const QString status = m_window->status()->text();
     if (fromMenu)
-        m_window->action("MenuItem18")->trigger();
+        m_window->clearListEntry()->trigger();
     else
-        click(u"Button6"_s);
+        click(m_window->clearResultsButton());
 
     QCOMPARE(shownRows(), QStringList(5, u"|||"_s));
     const ResultsGrid::Row &title = page()->results()->grid().rows()[0];
     QCOMPARE(QStringList(title.begin(), title.end()), QStringList(4, QString()));
-    const QAbstractItemModel *model = Child<QTableView>(page(), "StringGrid1")->model();
+    const QAbstractItemModel *model = m_window->resultsView()->model();
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"Frequency"_s);
     QCOMPARE(m_window->status()->text(), status);
     QCOMPARE(m_window->textArea()->toPlainText(), u"changed"_s);
@@ -267,16 +274,16 @@ void TestResultsCommands::copyPutsTheWholeTableOnTheClipboard()
     if (state != u"start") {
         run(u"the cat the dog the cat"_s);
         if (state == u"cleared")
-            click(u"Button6"_s);
+            click(m_window->clearResultsButton());
     }
     const ResultsGrid before = page()->results()->grid();
 
     m_services->clipboard = u"old"_s;
-    click(u"Button19"_s);
+    click(m_window->copyResultsButton());
     QCOMPARE(m_services->clipboard, text);
 
     m_services->clipboard = u"old"_s;
-    m_window->action("MenuItem19")->trigger();
+    m_window->copyListEntry()->trigger();
     QCOMPARE(m_services->clipboard, text);
 
     QVERIFY(page()->results()->grid().rows() == before.rows());

@@ -98,17 +98,27 @@ void TestResultsExport::cleanup()
 void TestResultsExport::run(const QString &text)
 {
     m_window->textArea()->setPlainText(text);
-    QTest::mouseClick(Child<QPushButton>(page(), "Button5"), Qt::LeftButton);
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
 }
 
-// Runs a save command by the name of its button or menu entry.
+// Runs a save command by its caption: "Save TXT" and "Save CSV" of the page, "Save Results",
+// "Save as text" and "Save as csv (Excel)" of the main menu.
 void TestResultsExport::save(const QString &command)
 {
-    if (QAction *entry = m_window->action(qPrintable(command))) {
-        entry->trigger();
-        return;
+    for (QAction *entry : {m_window->saveResultsEntry(), m_window->saveListAsTextEntry(),
+                           m_window->saveListAsCsvEntry()}) {
+        if (entry->text() == command) {
+            entry->trigger();
+            return;
+        }
     }
-    QTest::mouseClick(page()->findChild<QPushButton *>(command), Qt::LeftButton);
+    for (QPushButton *button : {m_window->saveTxtButton(), m_window->saveCsvButton()}) {
+        if (button->text() == command) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"no save command "_s + command));
 }
 
 void TestResultsExport::writesEveryRow_data()
@@ -132,9 +142,9 @@ void TestResultsExport::writesEveryRow_data()
 
     // "Save Results" (File) and "Save as text" (Word List) run "Save TXT", "Save as csv
     // (Excel)" runs "Save CSV".
-    for (const Command &command : {Command{u"Button4"_s, false}, Command{u"MenuItem7"_s, false},
-                                   Command{u"MenuItem16"_s, false}, Command{u"BitBtn1"_s, true},
-                                   Command{u"MenuItem17"_s, true}}) {
+    for (const Command &command : {Command{u"Save TXT"_s, false}, Command{u"Save Results"_s, false},
+                                   Command{u"Save as text"_s, false}, Command{u"Save CSV"_s, true},
+                                   Command{u"Save as csv (Excel)"_s, true}}) {
         const char *name = qPrintable(command.name);
         QTest::addRow("%s at start", name)
             << command.name << u"start"_s
@@ -156,7 +166,7 @@ void TestResultsExport::writesEveryRow()
     if (state != u"start") {
         run(RunText);
         if (state == u"cleared")
-            QTest::mouseClick(Child<QPushButton>(page(), "Button6"), Qt::LeftButton);
+            QTest::mouseClick(m_window->clearResultsButton(), Qt::LeftButton);
     }
     const ResultsGrid before = page()->results()->grid();
     m_services->fileAnswers = {path(u"results.out"_s)};
@@ -172,7 +182,7 @@ void TestResultsExport::csvKeepsTheDecimalComma()
     UseTestLocale(QLocale::German, QLocale::Germany);
     run(RunText);
     m_services->fileAnswers = {path(u"results.csv"_s)};
-    save(u"BitBtn1"_s);
+    save(u"Save CSV"_s);
     QCOMPARE(ContentOf(path(u"results.csv"_s)),
              QByteArray(";;;\r\n"
                         "the;3;50,0000;1\r\n"
@@ -184,8 +194,8 @@ void TestResultsExport::dialogAndMessage_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("Save TXT") << u"Button4"_s << u"Text file (*.txt)"_s;
-    QTest::newRow("Save CSV") << u"BitBtn1"_s << u"Excel csv (*.csv)"_s;
+    QTest::newRow("Save TXT") << u"Save TXT"_s << u"Text file (*.txt)"_s;
+    QTest::newRow("Save CSV") << u"Save CSV"_s << u"Excel csv (*.csv)"_s;
 }
 
 void TestResultsExport::dialogAndMessage()
@@ -217,12 +227,12 @@ void TestResultsExport::defaultExtension_data()
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("txt added") << u"Button4"_s << u"results"_s << QString() << u"results.txt"_s;
-    QTest::newRow("csv added") << u"BitBtn1"_s << u"results"_s << QString() << u"results.csv"_s;
+    QTest::newRow("txt added") << u"Save TXT"_s << u"results"_s << QString() << u"results.txt"_s;
+    QTest::newRow("csv added") << u"Save CSV"_s << u"results"_s << QString() << u"results.csv"_s;
     QTest::newRow("other extension kept")
-        << u"Button4"_s << u"results.dat"_s << QString() << u"results.dat"_s;
+        << u"Save TXT"_s << u"results.dat"_s << QString() << u"results.dat"_s;
     QTest::newRow("existing name without extension kept")
-        << u"BitBtn1"_s << u"results"_s << u"results"_s << u"results"_s;
+        << u"Save CSV"_s << u"results"_s << u"results"_s << u"results"_s;
 }
 
 void TestResultsExport::defaultExtension()
@@ -237,7 +247,7 @@ void TestResultsExport::defaultExtension()
     m_services->fileAnswers = {path(typed)};
     save(command);
 
-    QVERIFY(ContentOf(path(written)).startsWith(command == u"Button4" ? "Word\t\t" : "Word;"));
+    QVERIFY(ContentOf(path(written)).startsWith(command == u"Save TXT" ? "Word\t\t" : "Word;"));
     QCOMPARE(QDir(m_window->folder.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(m_services->messageTexts(), QStringList{u"File save : "_s + path(written)});
 }
@@ -247,15 +257,15 @@ void TestResultsExport::replacesAnExistingFile()
     WriteFile(path(u"results.csv"_s), QByteArray(100'000, 'x'));
     run(RunText);
     m_services->fileAnswers = {path(u"results.csv"_s)};
-    save(u"BitBtn1"_s);
+    save(u"Save CSV"_s);
     QCOMPARE(ContentOf(path(u"results.csv"_s)).size(), 56);
     QVERIFY(m_services->errorBoxes.isEmpty());
 }
 
 void TestResultsExport::cancelWritesNothing()
 {
-    save(u"Button4"_s);
-    save(u"MenuItem17"_s);
+    save(u"Save TXT"_s);
+    save(u"Save as csv (Excel)"_s);
     QCOMPARE(m_services->messageTexts(), QStringList(2, u"Save file was cancelled"_s));
     QCOMPARE(m_services->fileDialogs.size(), 2);
     QVERIFY(m_services->errorBoxes.isEmpty());
@@ -289,7 +299,7 @@ void TestResultsExport::failuresShowTheirError()
 
     run(RunText);
     m_services->fileAnswers = {path(name)};
-    save(u"Button4"_s);
+    save(u"Save TXT"_s);
 
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY2(m_services->errorBoxes[0].startsWith(error.arg(path(name)) + u".\n\n"_s),

@@ -42,7 +42,7 @@ void FillWith(ResultsGrid &grid, const QStringList &words)
     qint64 frequency = 1;
     for (const QString &word : words)
         entries.push_back({word, frequency++});
-    FillResultsTable(grid, entries, 10, QLocale());
+    FillResultsTable(grid, RankedRows(entries), 10, QLocale());
 }
 
 const QStringList ThreeWords{u"ant"_s, u"bee"_s, u"cow"_s};

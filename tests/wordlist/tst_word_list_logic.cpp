@@ -505,7 +505,7 @@ void TestWordListLogic::longListsSortAndFillInParts()
         QCOMPARE(entries[i].word, expected[i].word);
 
     ResultsGrid grid;
-    FillResultsTable(grid, entries, 100'000, QLocale::c());
+    FillResultsTable(grid, RankedRows(entries), 100'000, QLocale::c());
     QCOMPARE(grid.RowCount(), qsizetype(entries.size()) + 1);
     qint64 previous = std::numeric_limits<qint64>::max();
     for (qsizetype row = 1; row < grid.RowCount(); ++row) {

@@ -64,10 +64,7 @@ private slots:
 private:
     QStringList rows() const;
     void setText(const QString &text) { m_window->textArea()->setPlainText(text); }
-    void clickList()
-    {
-        QTest::mouseClick(Child<QPushButton>(m_window->wordListPage(), "Button5"), Qt::LeftButton);
-    }
+    void clickList() { QTest::mouseClick(m_window->listButton(), Qt::LeftButton); }
     void useSeekList(const QStringList &items);
 
     std::unique_ptr<Window> m_window;
@@ -103,8 +100,8 @@ QStringList TestWordListRun::rows() const
 
 void TestWordListRun::useSeekList(const QStringList &items)
 {
-    Child<QListWidget>(m_window->seekListPage(), "ListBox1")->addItems(items);
-    Child<QRadioButton>(m_window->wordListPage(), "RadioButton2")->setChecked(true);
+    m_window->seekList()->addItems(items);
+    m_window->seekListOption()->setChecked(true);
 }
 
 void TestWordListRun::initialTextListsSevenWords()
@@ -130,8 +127,7 @@ void TestWordListRun::tableShowsRowsAndKeepsColumnCaptions()
     for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
         QCOMPARE(grid.cell(column, 0), QString());
 
-    const QAbstractItemModel *view
-        = Child<QTableView>(m_window->wordListPage(), "StringGrid1")->model();
+    const QAbstractItemModel *view = m_window->resultsView()->model();
     QCOMPARE(view->rowCount(), 2);
     QCOMPARE(view->index(0, 0).data().toString(), u"THE"_s);
     QCOMPARE(view->headerData(0, Qt::Horizontal).toString(), u"Word"_s);
@@ -168,11 +164,10 @@ void TestWordListRun::allWordsModeReadsTheConfigurePage()
     QFETCH(bool, vowels);
     QFETCH(QStringList, expected);
 
-    AllWordsConfigurePage *page = m_window->allWordsPage();
-    Child<QComboBox>(page, "ComboBox1")->setCurrentText(minimum);
-    Child<QComboBox>(page, "ComboBox2")->setCurrentText(maximum);
-    Child<QCheckBox>(page, "CheckBox6")->setChecked(ignoreNumbers);
-    Child<QCheckBox>(page, "CheckBox3")->setChecked(vowels);
+    m_window->minimumLength()->setCurrentText(minimum);
+    m_window->maximumLength()->setCurrentText(maximum);
+    m_window->ignoreNumbers()->setChecked(ignoreNumbers);
+    m_window->vowelFilter()->setChecked(vowels);
     setText(text);
     clickList();
     QCOMPARE(rows(), expected);
@@ -239,8 +234,8 @@ void TestWordListRun::invalidLengthStopsBeforeTheRun()
     QFETCH(QString, maximum);
     QFETCH(QString, error);
 
-    Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(minimum);
-    Child<QComboBox>(m_window->allWordsPage(), "ComboBox2")->setCurrentText(maximum);
+    m_window->minimumLength()->setCurrentText(minimum);
+    m_window->maximumLength()->setCurrentText(maximum);
     clickList();
     QCOMPARE(m_services->errorBoxes.size(), 1);
     QVERIFY(m_services->errorBoxes[0].startsWith(error + u"\n\n"_s));
@@ -268,9 +263,9 @@ void TestWordListRun::unusedBoundsAreNotRead()
     QFETCH(QString, status);
 
     setText(text);
-    Child<QCheckBox>(m_window->allWordsPage(), "CheckBox1")->setChecked(lengthFilter);
-    Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(u"x"_s);
-    Child<QComboBox>(m_window->allWordsPage(), "ComboBox2")->setCurrentText(u"y"_s);
+    m_window->lengthFilter()->setChecked(lengthFilter);
+    m_window->minimumLength()->setCurrentText(u"x"_s);
+    m_window->maximumLength()->setCurrentText(u"y"_s);
     clickList();
     QVERIFY(m_services->errorBoxes.isEmpty());
     QCOMPARE(m_window->status()->text(), status);
@@ -339,7 +334,7 @@ void TestWordListRun::progressShowsDuringTheRunOnly()
     progress.setStepObserver([&](qint64) {
         QVERIFY(m_window->progressBar()->isVisible());
         QVERIFY(m_window->cancelButton()->isVisible());
-        QVERIFY(!Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+        QVERIFY(!m_window->listButton()->isEnabled());
         QCOMPARE(m_window->progressBar()->maximum(), 19);
         values.append(m_window->progressBar()->value());
     });
@@ -348,7 +343,7 @@ void TestWordListRun::progressShowsDuringTheRunOnly()
     QCOMPARE(values, QList<int>({4, 8, 15, 19}));
     QVERIFY(!m_window->progressBar()->isVisible());
     QVERIFY(!m_window->cancelButton()->isVisible());
-    QVERIFY(Child<QPushButton>(m_window->wordListPage(), "Button5")->isEnabled());
+    QVERIFY(m_window->listButton()->isEnabled());
     QCOMPARE(m_window->progressBar()->maximum(), 1);
 }
 
@@ -418,7 +413,7 @@ void TestWordListRun::exitDuringRunStopsIt()
         if (closeWindow)
             m_form->close();
         else
-            m_window->action("MenuItem11")->trigger();
+            m_window->exitEntry()->trigger();
     });
     clickList();
     QCOMPARE(m_services->quitRequests, closeWindow ? 0 : 1);
@@ -450,7 +445,7 @@ void TestWordListRun::runCountsTheTextAsItWasAtTheStart()
     progress.setStepObserver([&](qint64 bytes) {
         if (bytes == qsizetype(strlen("first "))) {
             m_window->textArea()->setPlainText(u"changed"_s);
-            Child<QComboBox>(m_window->allWordsPage(), "ComboBox1")->setCurrentText(u"6"_s);
+            m_window->minimumLength()->setCurrentText(u"6"_s);
         }
     });
     clickList();

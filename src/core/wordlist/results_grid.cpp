@@ -56,31 +56,33 @@ QString FormatShare(double percent, const QString &decimalPoint)
     return text;
 }
 
-void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &entries, qint64 shareBase,
+std::vector<WordCount> RankedRows(std::vector<WordCount> entries)
+{
+    // A stable sort by ascending frequency, reversed: the highest frequency first, equal
+    // frequencies in reverse entry order.
+    std::stable_sort(entries.begin(), entries.end(), [](const WordCount &a, const WordCount &b) {
+        return a.frequency < b.frequency;
+    });
+    std::reverse(entries.begin(), entries.end());
+    return entries;
+}
+
+void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &rankedRows, qint64 shareBase,
                       const QLocale &locale)
 {
     grid.clearCells();
-    if (entries.empty())
+    if (rankedRows.empty())
         return;
 
-    // Rows in entry order, then a stable sort by ascending frequency, ranks counted down from
-    // the first row and a sort by rank: that is the reverse of the frequency sort.
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return entries[a].frequency < entries[b].frequency;
-    });
-    std::reverse(order.begin(), order.end());
-
-    grid.setRowCount(qsizetype(entries.size()) + 1);
+    grid.setRowCount(qsizetype(rankedRows.size()) + 1);
     std::vector<ResultsGrid::Row> &rows = grid.rows();
     const QString decimalPoint = locale.decimalPoint();
     // The rows are written in parts at the same time: a long list takes tens of milliseconds.
-    const std::size_t parts = ParallelParts(order.size(), 8192);
+    const std::size_t parts = ParallelParts(rankedRows.size(), 8192);
     RunInParts(parts, [&](std::size_t part) {
-        const std::size_t end = order.size() * (part + 1) / parts;
-        for (std::size_t k = order.size() * part / parts; k < end; ++k) {
-            const WordCount &entry = entries[order[k]];
+        const std::size_t end = rankedRows.size() * (part + 1) / parts;
+        for (std::size_t k = rankedRows.size() * part / parts; k < end; ++k) {
+            const WordCount &entry = rankedRows[k];
             const double percent = double(entry.frequency) / double(shareBase) * 100.0;
             rows[k + 1] = {entry.word, QString::number(entry.frequency),
                            FormatShare(percent, decimalPoint), QString::number(k + 1)};

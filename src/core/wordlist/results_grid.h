@@ -56,11 +56,14 @@ const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions();
 // QLocale::decimalPoint() gives it) and no grouping.
 QString FormatShare(double percent, const QString &decimalPoint);
 
-// Writes the entries (in the order of their sort by word) as the table's rows: every cell
-// emptied first, then one data row per entry with its frequency, share of the share base and
-// rank; rows run from the highest frequency down, equal frequencies in reverse entry order.
-// With no entries the table is only emptied and keeps its row count.
-void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &entries, qint64 shareBase,
+// The entries (in the order of their sort by word) in the order of the table's rows: from the
+// highest frequency down, equal frequencies in reverse entry order.
+std::vector<WordCount> RankedRows(std::vector<WordCount> entries);
+
+// Writes the rows (as RankedRows orders them) into the table: every cell emptied first, then one
+// data row per entry with its frequency, share of the share base and rank, counted from 1. With
+// no rows the table is only emptied and keeps its row count.
+void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &rankedRows, qint64 shareBase,
                       const QLocale &locale);
 
 // Stable ascending sort of the data rows by the decimal integer in the column. When any cell

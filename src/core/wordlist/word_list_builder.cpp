@@ -51,9 +51,10 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
     entries = std::move(sorted);
 }
 
-bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringList *seekItems,
-                   const std::optional<WordListOptions> &filter, qint64 shareBase,
-                   const QLocale &locale)
+std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const ByteWordTally &tally,
+                                                    const QStringList *seekItems,
+                                                    const std::optional<WordListOptions> &filter,
+                                                    qint64 shareBase, const QLocale &locale)
 {
     std::vector<WordCount> entries;
     if (seekItems) {
@@ -63,7 +64,7 @@ bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringL
         }
         if (entries.empty()) {
             grid.clearCells();
-            return false;
+            return std::nullopt;
         }
     } else {
         // Without a filter every word is listed.
@@ -77,6 +78,7 @@ bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringL
             shareBase = tally.occurrences();
     }
     SortByWord(entries, WordCollation(locale));
-    FillResultsTable(grid, entries, shareBase, locale);
-    return true;
+    std::vector<WordCount> rows = RankedRows(std::move(entries));
+    FillResultsTable(grid, rows, shareBase, locale);
+    return rows;
 }

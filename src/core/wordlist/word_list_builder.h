@@ -66,8 +66,9 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
 // pass are merged into rows of the spelling of their latest occurrence; then the stop words and
 // the minimum frequency leave rows out. The tally holds phrases when the filter asks for them:
 // their shares are of the phrases counted (every phrase place of the text), not of shareBase.
-// When no seek word occurs the table is only emptied and false is returned: the status keeps its
-// text then.
-bool WriteWordList(ResultsGrid &grid, const ByteWordTally &tally, const QStringList *seekItems,
-                   const std::optional<WordListOptions> &filter, qint64 shareBase,
-                   const QLocale &locale);
+// Gives the rows it wrote, words and frequencies, in the table's order (RankedRows). When no seek
+// word occurs the table is only emptied and nothing is given: the status keeps its text then.
+std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const ByteWordTally &tally,
+                                                    const QStringList *seekItems,
+                                                    const std::optional<WordListOptions> &filter,
+                                                    qint64 shareBase, const QLocale &locale);

@@ -75,8 +75,10 @@ WordListCount WordListRun::count(QByteArrayView text, const RunStep &step,
     return result;
 }
 
-bool WordListRun::write(ResultsGrid &grid, const ByteWordTally &tally, qint64 shareBase,
-                        const QLocale &locale) const
+std::optional<std::vector<WordCount>> WordListRun::write(ResultsGrid &grid,
+                                                         const ByteWordTally &tally,
+                                                         qint64 shareBase,
+                                                         const QLocale &locale) const
 {
     return WriteWordList(grid, tally, seekItems(), m_filter, shareBase, locale);
 }

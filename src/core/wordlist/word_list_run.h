@@ -56,10 +56,11 @@ public:
     // count stops there, and the tally holds the words of the text up to there.
     WordListCount count(QByteArrayView text, const RunStep &step, qsizetype blockBytes = 0) const;
 
-    // Writes the counted words into the table (see WriteWordList): false when a seek-list run
-    // found none of its words and only emptied the table.
-    bool write(ResultsGrid &grid, const ByteWordTally &tally, qint64 shareBase,
-               const QLocale &locale) const;
+    // Writes the counted words into the table and gives its rows, words and frequencies, in the
+    // table's order (see WriteWordList); nothing when a seek-list run found none of its words and
+    // only emptied the table.
+    std::optional<std::vector<WordCount>> write(ResultsGrid &grid, const ByteWordTally &tally,
+                                                qint64 shareBase, const QLocale &locale) const;
 
 private:
     WordListRun() = default;

@@ -4,6 +4,8 @@
 #include "core/wordlist/results_export.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/named_control.h"
+#include "gui/kit/occurrence_text.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/kit/worker_run.h"
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,8 +35,7 @@ public:
         : QWidget(parent)
         , m_content(content)
     {
-        setObjectName(u"chartPicture"_s);
-        setAccessibleName(u"Chart picture"_s);
+        Named(this, "chartPicture", u"Chart picture"_s);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -76,10 +78,8 @@ private:
             break;
         case ChartView::Dispersion:
             for (const DispersionRow &row : m_content.dispersion)
-                parts.append(row.occurrences.size() == 1
-                                 ? u"%1: 1 occurrence"_s.arg(row.word)
-                                 : u"%1: %2 occurrences"_s.arg(
-                                     row.word, QString::number(row.occurrences.size())));
+                parts.append(row.word + u": "_s
+                             + OccurrenceCountText(qint64(row.occurrences.size())));
             break;
         }
         return parts.join(u"; "_s);
@@ -97,14 +97,12 @@ constexpr int NumbersOfWords[] = {10, 20, 50};
 
 ChartWindow::ChartWindow(Services &services, RunProgress &progress, Sources sources,
                          QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : SecondaryWindow(u"Chart"_s, parent)
     , m_services(services)
     , m_progress(progress)
     , m_sources(std::move(sources))
 {
     setObjectName(u"chartWindow"_s);
-    setWindowTitle(u"Chart"_s);
-    setAccessibleName(u"Chart"_s);
     createControls();
     resize(760, 620);
 }
@@ -115,9 +113,7 @@ void ChartWindow::createControls()
 {
     auto *layout = new QVBoxLayout(this);
     auto *controls = new QHBoxLayout;
-    m_views = new QTabBar(this);
-    m_views->setObjectName(u"chartView"_s);
-    m_views->setAccessibleName(u"Chart view"_s);
+    m_views = Named(new QTabBar(this), "chartView", u"Chart view"_s);
     m_views->addTab(u"Top words"_s);
     m_views->addTab(u"Zipf plot"_s);
     m_views->addTab(u"Dispersion"_s);
@@ -125,9 +121,7 @@ void ChartWindow::createControls()
     controls->addWidget(m_views);
     controls->addSpacing(12);
     auto *numberLabel = new QLabel(u"&Number of words:"_s, this);
-    m_numberOfWords = new QComboBox(this);
-    m_numberOfWords->setObjectName(u"numberOfWords"_s);
-    m_numberOfWords->setAccessibleName(u"Number of words"_s);
+    m_numberOfWords = Named(new QComboBox(this), "numberOfWords", u"Number of words"_s);
     for (const int number : NumbersOfWords)
         m_numberOfWords->addItem(QString::number(number), number);
     m_numberOfWords->setCurrentIndex(1);
@@ -135,12 +129,10 @@ void ChartWindow::createControls()
     controls->addWidget(numberLabel);
     controls->addWidget(m_numberOfWords);
     controls->addStretch(1);
-    m_saveButton = new QPushButton(u"Save Picture"_s, this);
-    m_saveButton->setObjectName(u"savePicture"_s);
-    m_saveButton->setAccessibleName(u"Save Picture"_s);
-    m_copyButton = new QPushButton(u"Copy Picture"_s, this);
-    m_copyButton->setObjectName(u"copyPicture"_s);
-    m_copyButton->setAccessibleName(u"Copy Picture"_s);
+    m_saveButton
+        = Named(new QPushButton(u"Save Picture"_s, this), "savePicture", u"Save Picture"_s);
+    m_copyButton
+        = Named(new QPushButton(u"Copy Picture"_s, this), "copyPicture", u"Copy Picture"_s);
     controls->addWidget(m_saveButton);
     controls->addWidget(m_copyButton);
     layout->addLayout(controls);
@@ -153,9 +145,7 @@ void ChartWindow::createControls()
     m_staleNote->hide();
     layout->addWidget(m_staleNote);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(u"chartArea"_s);
-    m_scroll->setAccessibleName(u"Chart"_s);
+    m_scroll = Named(new QScrollArea(this), "chartArea", u"Chart"_s);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_canvas = new ChartCanvas(m_content, m_scroll);
@@ -166,6 +156,10 @@ void ChartWindow::createControls()
     ConnectCommand(m_services, m_saveButton, &QPushButton::clicked, this,
                    &ChartWindow::savePicture);
     ConnectCommand(m_services, m_copyButton, &QPushButton::clicked, this,
+                   &ChartWindow::copyPicture);
+    ConnectCommand(m_services, addShortcut(QKeySequence::Save), &QShortcut::activated, this,
+                   &ChartWindow::savePicture);
+    ConnectCommand(m_services, addShortcut(QKeySequence::Copy), &QShortcut::activated, this,
                    &ChartWindow::copyPicture);
     connect(m_numberOfWords, &QComboBox::currentIndexChanged, this, [this] {
         m_content.topWords = m_numberOfWords->currentData().toInt();

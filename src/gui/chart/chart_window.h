@@ -2,11 +2,11 @@
 
 #include "core/wordlist/word_list_run.h"
 #include "gui/chart/chart_drawing.h"
+#include "gui/kit/secondary_window.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -26,7 +26,7 @@ class Services;
 // writes the view as PNG, or as SVG in a file named *.svg; "Copy Picture" puts it on the
 // clipboard. The chart follows the results: a new run or Clear redraws it, a sort of the table
 // does not.
-class ChartWindow : public QWidget
+class ChartWindow : public SecondaryWindow
 {
     Q_OBJECT
 

@@ -7,6 +7,9 @@
 #include "gui/concordance/occurrence_strip.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/named_control.h"
+#include "gui/kit/occurrence_text.h"
+#include "gui/kit/results_table_style.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/kit/worker_run.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -64,27 +68,17 @@ private:
     QWidget *m_widget;
 };
 
-template<class Control>
-Control *Named(Control *control, const char *objectName, const QString &accessibleName)
-{
-    control->setObjectName(QString::fromLatin1(objectName));
-    control->setAccessibleName(accessibleName);
-    return control;
-}
-
 } // namespace
 
 ConcordanceWindow::ConcordanceWindow(Services &services, RunProgress &progress, Sources sources,
                                      QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : SecondaryWindow(u"Concordance"_s, parent)
     , m_services(services)
     , m_progress(progress)
     , m_sources(std::move(sources))
     , m_lines(new ConcordanceLines(this))
 {
     setObjectName(u"concordanceWindow"_s);
-    setWindowTitle(u"Concordance"_s);
-    setAccessibleName(u"Concordance"_s);
     createControls();
     connectHandlers();
     // The sort stays enabled (a disabled box would lose the keyboard focus to the next control
@@ -172,31 +166,19 @@ void ConcordanceWindow::createControls()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setWordWrap(false);
     m_table->setShowGrid(false);
-    m_table->setCornerButtonEnabled(false);
+    StyleResultsTable(m_table, QColor(0xF2, 0xF5, 0xF8));
     QPalette palette = m_table->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xF2, 0xF5, 0xF8));
-    palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
     palette.setColor(QPalette::Highlight, QColor(0x1A, 0x3E, 0x7A));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_table->setPalette(palette);
-    m_table->setAlternatingRowColors(true);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(ConcordanceLines::LeftColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(ConcordanceLines::RightColumn, QHeaderView::Stretch);
     header->resizeSection(ConcordanceLines::LineColumn,
                           m_table->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; color: black;"
-                          " padding: 2px 4px; border: none; border-right: 1px solid #A9BCAB;"
-                          " border-bottom: 1px solid #A9BCAB; }"_s);
     layout->addWidget(m_table, 1);
 
     showTitle();
@@ -221,6 +203,10 @@ void ConcordanceWindow::connectHandlers()
     ConnectCommand(m_services, m_copyButton, &QPushButton::clicked, this,
                    &ConcordanceWindow::copyLines);
     ConnectCommand(m_services, m_saveButton, &QPushButton::clicked, this,
+                   &ConcordanceWindow::saveLines);
+    ConnectCommand(m_services, addShortcut(QKeySequence::Copy), &QShortcut::activated, this,
+                   &ConcordanceWindow::copyLines);
+    ConnectCommand(m_services, addShortcut(QKeySequence::Save), &QShortcut::activated, this,
                    &ConcordanceWindow::saveLines);
     ConnectCommand(m_services, m_sort, &QComboBox::currentIndexChanged, this,
                    &ConcordanceWindow::sortLines);
@@ -340,10 +326,8 @@ void ConcordanceWindow::showTitle()
         m_title->setText(u"Type a word or a phrase and press Enter."_s);
         return;
     }
-    const qsizetype count = qsizetype(m_lines->concordance().size());
-    const QString occurrences
-        = count == 1 ? u"1 occurrence"_s : QLocale().toString(qint64(count)) + u" occurrences"_s;
-    m_title->setText(occurrences + u" of \""_s + m_searched + u'"');
+    m_title->setText(OccurrenceCountText(qint64(m_lines->concordance().size())) + u" of \""_s
+                     + m_searched + u'"');
 }
 
 void ConcordanceWindow::sortLines()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/concordance/concordance.h"
+#include "gui/kit/secondary_window.h"
 
 #include <QByteArray>
-#include <QWidget>
 
 #include <functional>
 
@@ -25,7 +25,7 @@ class Services;
 // width, the sort and Copy and Save, then a title line with the number of occurrences and the
 // strip of where they fall in the text. A click on a line (or Enter) asks the main window to show
 // that occurrence in the text area. Not modal: the main window stays usable.
-class ConcordanceWindow : public QWidget
+class ConcordanceWindow : public SecondaryWindow
 {
     Q_OBJECT
 

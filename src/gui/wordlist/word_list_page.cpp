@@ -10,6 +10,7 @@
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
+#include "gui/kit/results_table_style.h"
 #include "gui/kit/run_progress.h"
 #include "gui/kit/services.h"
 #include "gui/wordlist/results_menu.h"
@@ -143,29 +144,11 @@ void WordListPage::createResultsView()
     m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Rows picked together (Ctrl or Shift with a click) are the words of the chart's dispersion.
     m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_resultsView->setAlternatingRowColors(true);
-    m_resultsView->setWordWrap(false);
-    m_resultsView->setCornerButtonEnabled(false);
-
-    QPalette palette = m_resultsView->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xE8, 0xF0, 0xE9));
-    palette.setColor(QPalette::Text, Qt::black); // on the fixed backgrounds, whatever the theme
-    m_resultsView->setPalette(palette);
-
-    m_resultsView->verticalHeader()->hide();
-    m_resultsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StyleResultsTable(m_resultsView, QColor(0xE8, 0xF0, 0xE9));
     m_resultsView->verticalHeader()->setDefaultSectionSize(20);
-
     QHeaderView *header = m_resultsView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStyleSheet(u"QHeaderView::section { background-color: #CBDCCD; color: black;"
-                          " padding: 2px 4px;"
-                          " border: none; border-right: 1px solid #A9BCAB;"
-                          " border-bottom: 1px solid #A9BCAB; }"_s);
     const int widths[ResultsGrid::ColumnCount] = {121, 98, 70, 72};
     for (int column = 0; column < ResultsGrid::ColumnCount; ++column)
         header->resizeSection(column, widths[column]);
@@ -242,8 +225,7 @@ void WordListPage::listWords()
     if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
         warnOfUnmatchableEntries(*run);
         m_runText = text;
-        list(*run, text);
-        resultsChanged();
+        resultsChanged(list(*run, text));
     }
     emit listFinished();
 }
@@ -264,7 +246,7 @@ std::optional<WordListRun> WordListPage::requestedRun(bool textEmpty) const
     return WordListRun::AllWords(m_sources.allWordsOptions());
 }
 
-void WordListPage::list(const WordListRun &run, QByteArrayView text)
+std::vector<WordCount> WordListPage::list(const WordListRun &run, QByteArrayView text)
 {
     // The bar's scale is the text's bytes.
     RunProgressScope progress(m_progress, text.size());
@@ -272,19 +254,20 @@ void WordListPage::list(const WordListRun &run, QByteArrayView text)
         text, [this](qsizetype counted) { return m_progress.advance(counted); }, m_runBlockBytes);
 
     const qint64 spaceWords = count.spaceSeparatedWords;
-    bool listed = false;
+    std::optional<std::vector<WordCount>> rows;
     m_lastRun = run;
     m_results->update(
-        [&](ResultsGrid &grid) { listed = run.write(grid, count.tally, spaceWords, QLocale()); });
+        [&](ResultsGrid &grid) { rows = run.write(grid, count.tally, spaceWords, QLocale()); });
     // A run that lists nothing says why, unless it was stopped before the end of its text.
     const std::optional<QString> reason
-        = firstKeyEmpty(ResultsGrid::WordColumn) && count.countedBytes == text.size()
+        = (!rows || rows->empty()) && count.countedBytes == text.size()
         ? NothingListedReason(run, count.tally)
         : std::nullopt;
     if (reason)
         emit statusChanged(*reason);
-    else if (listed)
+    else if (rows)
         emit statusChanged(u"space separated words: "_s + QString::number(spaceWords));
+    return rows ? std::move(*rows) : std::vector<WordCount>();
 }
 
 void WordListPage::warnOfUnmatchableEntries(const WordListRun &run)
@@ -345,7 +328,7 @@ void WordListPage::copyResults()
 void WordListPage::clearResults()
 {
     m_results->update([](ResultsGrid &grid) { grid.clearCells(); });
-    resultsChanged();
+    resultsChanged({});
 }
 
 void WordListPage::saveResults(const FileKind &kind,
@@ -365,18 +348,9 @@ void WordListPage::saveCsv()
     saveResults(CsvFileKind, WriteGridCsv);
 }
 
-void WordListPage::resultsChanged()
+void WordListPage::resultsChanged(std::vector<WordCount> rows)
 {
-    // The rows stand as the run wrote them, the most frequent first, until the next run or
-    // Clear; the sorts leave this copy as it is.
-    m_listedRows.clear();
-    const ResultsGrid &grid = m_results->grid();
-    for (qsizetype row = 1; row < grid.RowCount(); ++row) {
-        const QString &word = grid.cell(ResultsGrid::WordColumn, row);
-        if (!word.isEmpty())
-            m_listedRows.push_back(
-                {word, grid.cell(ResultsGrid::FrequencyColumn, row).toLongLong()});
-    }
+    m_listedRows = std::move(rows);
     m_chart->setResults(m_listedRows);
 }
 

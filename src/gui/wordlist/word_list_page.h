@@ -120,9 +120,10 @@ private:
     // The run the option asks for; nothing when the text or the seek list is empty (the user is
     // told of an empty seek list).
     std::optional<WordListRun> requestedRun(bool textEmpty) const;
-    // Lists the words of the text, given as RunTextBytes of it. The status then shows the
-    // number of space separated words, or why nothing was listed.
-    void list(const WordListRun &run, QByteArrayView text);
+    // Lists the words of the text, given as RunTextBytes of it, and gives the rows listed in the
+    // table's order. The status then shows the number of space separated words, or why nothing
+    // was listed.
+    std::vector<WordCount> list(const WordListRun &run, QByteArrayView text);
     // Names the entries of the run's list that can never match (UnmatchableEntriesWarning) in a
     // warning, once for the same entries.
     void warnOfUnmatchableEntries(const WordListRun &run);
@@ -137,8 +138,9 @@ private:
     // The words of the rows picked in the table when two or more are, else of the top rows: at
     // most ten.
     QStringList dispersionWords() const;
-    // The data rows as the last run or Clear left them, for the chart.
-    void resultsChanged();
+    // The rows a run listed, as it wrote them in the table, or none after Clear: kept for the
+    // dispersion's top words and drawn by the chart.
+    void resultsChanged(std::vector<WordCount> rows);
 
     Services &m_services;
     RunProgress &m_progress;

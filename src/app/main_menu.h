@@ -20,6 +20,7 @@ struct MainMenu
     QAction *saveListAsCsv;
     QAction *copyList;
     QAction *clearList;
+    QAction *listWords;
     QAction *concordance;
     QAction *chart;
     QMenu *charactersCounter;

@@ -39,6 +39,11 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int ClientWidth = 912;
 constexpr int ClientHeight = 588;
+
+QString InitialText()
+{
+    return u"Paste, open a file or write text here:"_s;
+}
 } // namespace
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
@@ -62,15 +67,19 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_mainMenu = std::make_unique<MainMenu>(menuBar());
     m_replaceDialog = new ReplaceDialog(m_services, *m_textArea, *this);
     // A word list run and an open share the progress display: neither starts during the other.
-    m_progress->addStartControls({m_openButton, m_mainMenu->openText});
+    m_progress->addStartControls({m_openButton, m_mainMenu->openText, m_mainMenu->listWords});
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     connectHandlers();
     connectMenu();
     m_textArea->setFocus();
+    m_services.setLossCheck([this] { return holdsWork(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_services.setLossCheck({});
+}
 
 void MainWindow::createTextArea(QWidget *client)
 {
@@ -83,7 +92,7 @@ void MainWindow::createTextArea(QWidget *client)
     m_filePath->hide();
 
     m_textArea = PlaceControl<TextAreaWidget>(client, "Memo1", {8, 40, 472, 495});
-    m_textArea->setPlainText(u"Paste, open a file or write text here:"_s);
+    m_textArea->setPlainText(InitialText());
     m_textArea->setAccessibleName(u"Text"_s);
     m_textArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,6 +170,7 @@ void MainWindow::connectHandlers()
     command(m_textArea, &TextAreaWidget::fileDropped, this, &MainWindow::openFile);
     command(m_textArea, &TextAreaWidget::invalidCharactersInserted, this,
             &MainWindow::reportInvalidCharacters);
+    command(m_textArea, &TextAreaWidget::listRequested, m_wordListPage, &WordListPage::listWords);
 
     // What the pages and the Replace dialog ask of the window.
     WordListPage *wordList = m_wordListPage;
@@ -194,6 +204,7 @@ void MainWindow::connectMenu()
     command(menu.saveListAsCsv, m_wordListPage, &WordListPage::saveCsv);
     command(menu.copyList, m_wordListPage, &WordListPage::copyResults);
     command(menu.clearList, m_wordListPage, &WordListPage::clearResults);
+    command(menu.listWords, m_wordListPage, &WordListPage::listWords);
     command(menu.concordance, m_wordListPage, &WordListPage::showConcordance);
     command(menu.chart, m_wordListPage, &WordListPage::showChart);
     command(menu.saveLettersAsText, m_letterFrequencyPage, &LetterFrequencyPage::saveList);
@@ -210,6 +221,17 @@ void MainWindow::setStatus(const QString &text)
     m_status->setText(shown);
     m_status->setToolTip(shown == text ? QString() : text);
     m_status->setAccessibleDescription(text);
+}
+
+bool MainWindow::holdsWork() const
+{
+    // A long text is never copied out of the area just to compare it.
+    const QTextDocument *text = m_textArea->document();
+    const bool initialText = text->isEmpty()
+        || (text->characterCount() == InitialText().size() + 1
+            && text->toPlainText() == InitialText());
+    return !initialText || m_wordListPage->holdsResults() || m_letterFrequencyPage->holdsLines()
+        || !m_seekListPage->seekItems().isEmpty();
 }
 
 void MainWindow::open()

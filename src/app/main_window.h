@@ -65,6 +65,10 @@ public:
     // description.
     void setStatus(const QString &text);
 
+    // Whether the window holds anything that ending the program would lose: a text other than
+    // the one it starts with, the rows of a run, letter frequency lines or seek list entries.
+    bool holdsWork() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -8,8 +8,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,7 +44,24 @@ Services::ErrorChoice QtServices::showErrorBox(const QString &text)
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text,
                     QMessageBox::Ok | QMessageBox::Cancel, m_owner);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Cancel ? ErrorChoice::Cancel : ErrorChoice::Ok;
+    // Dismissing the box, as one does a message, goes on: Escape and the title bar's close
+    // button answer OK. Cancel ends the program, so only Cancel itself answers it.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(u"&OK"_s);
+    box.button(QMessageBox::Cancel)->setText(u"&Cancel"_s);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? ErrorChoice::Cancel
+                                                                  : ErrorChoice::Ok;
+}
+
+bool QtServices::askYesNo(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
@@ -105,4 +125,9 @@ void QtServices::openAddress(const QString &address)
 bool QtServices::openDocument(const QString &path)
 {
     return OpenWithRegisteredViewer(path);
+}
+
+bool QtServices::openAsText(const QString &path)
+{
+    return OpenWithTextViewer(path);
 }

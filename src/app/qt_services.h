@@ -12,6 +12,7 @@ public:
 
     void showMessage(const QString &title, const QString &text, Icon icon) override;
     ErrorChoice showErrorBox(const QString &text) override;
+    bool askYesNo(const QString &question) override;
     std::optional<QString> askFileName(const FileDialogRequest &request) override;
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString &text) override;
@@ -21,6 +22,7 @@ public:
     bool isConnected() override;
     void openAddress(const QString &address) override;
     bool openDocument(const QString &path) override;
+    bool openAsText(const QString &path) override;
 
 private:
     QWidget *m_owner = nullptr;

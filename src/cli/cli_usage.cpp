@@ -50,7 +50,9 @@ QString CliUsageText()
 Word and letter statistics of a text, as the Quenby window computes them.
 
 The FILEs are read as the window's "Open" reads a text file and joined in order, each
-ended by a line break. No FILE, or "-", reads standard input.
+ended by a line break. No FILE, or "-", reads standard input. A LIST is a "*.seek"
+file; one not found as given is looked up among the sample lists installed with
+Quenby, by name with or without ".seek" (english-function-words).
 
 Commands:
 )"_s;

@@ -41,17 +41,10 @@ InputBytes::InputBytes(const QString &name, ProgressLine &progress)
         if (!file.open(stdin, QIODevice::ReadOnly))
             fail(name, file.errorString());
     } else {
-        switch (OpenRegularFile(file, name)) {
-        case OpenOutcome::Opened:
-            break;
-        case OpenOutcome::Failed:
-            fail(name, qt_error_string(errno));
-        case OpenOutcome::Folder:
-            fail(name, u"is a folder, not a file"_s);
-        case OpenOutcome::NotRegular:
-            // A named pipe or a device may never end.
-            fail(name, u"is not a regular file"_s);
-        }
+        // A named pipe or a device may never end: only a regular file is read.
+        const OpenOutcome opened = OpenRegularFile(file, name);
+        if (opened != OpenOutcome::Opened)
+            fail(name, OpenFailureReason(opened, errno));
     }
     // The file is read, not mapped: a mapped file that another program shortens meanwhile
     // would end the process with SIGBUS. A file read short is reported, never counted as whole;
@@ -78,8 +71,10 @@ QString OpenedText(const QString &name, ProgressLine &progress)
     {
         const InputBytes input(name, progress);
         document = DocumentTextBytes(name, input);
-        if (!document)
+        if (!document) {
+            RefuseBinary(name, input.bytes());
             return TextAreaText(DecodeTextFile(input.bytes()).text);
+        }
     }
     return TextAreaText(QString::fromUtf8(std::exchange(*document, {})));
 }
@@ -95,6 +90,12 @@ std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputByte
     } catch (const DocumentError &error) {
         fail(name, error.reason());
     }
+}
+
+void RefuseBinary(const QString &name, QByteArrayView bytes)
+{
+    if (LooksBinary(bytes))
+        fail(name, BinaryFileReason());
 }
 
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress)

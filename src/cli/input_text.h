@@ -51,6 +51,10 @@ private:
 // cannot be read.
 std::optional<QByteArray> DocumentTextBytes(const QString &name, const InputBytes &input);
 
+// Throws InputError "looks like a binary file, not a text" for an input that is no document and
+// whose bytes (or their start) LooksBinary, as the window's "Open" refuses it.
+void RefuseBinary(const QString &name, QByteArrayView bytes);
+
 // The inputs decoded as the window's "Open" decodes a file. One input is the text "Open" puts
 // into the text area; several are joined, each ended by a line break.
 QString ReadJoinedText(const QStringList &names, ProgressLine &progress);

@@ -122,5 +122,7 @@ QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress)
         = MakeConcordance(run, std::move(text), request.words, request.sort,
                           WordCollation(request.locale), [](qint64) { return false; });
     progress.clear();
+    if (made->concordance.size() == 0)
+        progress.note(u"no occurrence of \""_s + request.words.phrase + u"\" in the text"_s);
     return *ConcordanceBytes(made->concordance, made->order, request.width, request.format);
 }

@@ -1,8 +1,10 @@
 #include "cli/word_run_options.h"
 
 #include "cli/input_text.h"
+#include "cli/progress_line.h"
 #include "core/seeklist/seek_file.h"
 #include "core/wordlist/phrase_count.h"
+#include "core/wordlist/run_notes.h"
 #include "core/wordlist/word_list_run.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ std::vector<Option> Options()
         OptionText{u"vowels"_s, {}, u"ignore words without a, e, i, o, u or y"_s},
         [](WordRunRequest &r, const GivenOptions &) { r.options.vowelFilter = true; });
     options.emplace_back(
-        OptionText{u"stop"_s, u"FILE.seek"_s,
+        OptionText{u"stop"_s, u"LIST"_s,
                    u"leave out the words of this list (letter case ignored); with\n"
                    "phrases, the phrases that begin or end with one; may be\n"
                    "given more than once"_s},
@@ -107,7 +109,7 @@ std::vector<Option> Options()
                    "--keep-numbers off, words without a letter are left out"_s},
         [](WordRunRequest &r, const GivenOptions &) { r.options.unicodeWords = true; });
     options.emplace_back(
-        OptionText{u"seek"_s, u"FILE.seek"_s,
+        OptionText{u"seek"_s, u"LIST"_s,
                    u"list only the words of this seek list (no filters apply;\n"
                    "--unicode-words does)"_s},
         [](WordRunRequest &r, const GivenOptions &given) {
@@ -151,16 +153,22 @@ RunSettings SettingsOf(const WordRunRequest &request)
 
 WordListRun RequestedRun(const WordRunRequest &request, ProgressLine &progress)
 {
+    // A list named on the command line: a file, or an installed sample list by its name.
+    const auto entries = [&](const QString &name) {
+        return SeekEntriesFromBytes(InputBytes(FindSeekFile(name), progress).bytes());
+    };
     RunSettings settings = SettingsOf(request);
     if (request.seekFile) {
-        settings.seekItems = SeekEntriesFromBytes(InputBytes(*request.seekFile, progress).bytes());
+        settings.seekItems = entries(*request.seekFile);
     } else {
         // The stop lists are read as seek lists; several leave out the words of all of them.
-        for (const QString &path : request.stopFiles)
-            settings.options.stopWords += SeekEntriesFromBytes(InputBytes(path, progress).bytes());
+        for (const QString &name : request.stopFiles)
+            settings.options.stopWords += entries(name);
     }
     const std::optional<WordListRun> run = WordListRun::Chosen(settings);
     if (!run)
         throw InputError{*request.seekFile, WordListRun::EmptySeekListText()};
+    if (const std::optional<QString> warning = UnmatchableEntriesWarning(*run))
+        progress.note(*warning);
     return *run;
 }

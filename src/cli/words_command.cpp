@@ -4,11 +4,16 @@
 #include "cli/progress_line.h"
 #include "cli/word_run_options.h"
 #include "core/documents/document_kind.h"
+#include "core/seeklist/seek_file.h"
+#include "core/text/text_file.h"
 #include "core/wordlist/file_word_count.h"
 #include "core/wordlist/results_export.h"
+#include "core/wordlist/run_notes.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +69,10 @@ bool CountInPieces(FileWordCount &count, const QString &name, ProgressLine &prog
 {
     QFile file(name);
     if (name == u"-"_s || !QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
-        || file.isSequential() || IsDocumentStart(file.read(DocumentSniffBytes), name))
+        || file.isSequential())
+        return false;
+    const QByteArray start = file.read(std::max<qint64>(DocumentSniffBytes, BinarySniffBytes));
+    if (IsDocumentStart(start, name) || LooksBinary(start))
         return false;
     file.close();
     const QString counting = u"counting "_s + InputDisplayName(name);
@@ -103,6 +111,8 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
         const InputBytes input(name, progress);
         progress.show(u"counting "_s + InputDisplayName(name), input.bytes().size());
         const std::optional<QByteArray> document = DocumentTextBytes(name, input);
+        if (!document)
+            RefuseBinary(name, input.bytes());
         count.addFile(document ? QByteArrayView(*document) : input.bytes());
     }
     progress.clear();
@@ -111,9 +121,12 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
                       " --unicode-words finds them"_s);
 
     // The table as a newly started window holds it, then as the run leaves it: a run over an
-    // empty text changes nothing.
+    // empty text changes nothing. A run that lists nothing says why, as the window's status.
     ResultsGrid grid;
-    if (!count.textEmpty())
+    if (!count.textEmpty()) {
         run.write(grid, count.tally(), count.spaceSeparatedWords(), request.locale);
+        if (const std::optional<QString> reason = NothingListedReason(run, count.tally()))
+            progress.note(*reason);
+    }
     return formatted(grid, request.format);
 }

@@ -130,10 +130,12 @@ void TestHostileInput::oneGiantWord()
     openText(m_window->writeFile(u"giant.txt"_s, word));
     QCOMPARE(TextAreaContent(*m_window->textArea()).size(), word.size() + 1);
 
-    // Longer than any length filter takes: the table is emptied.
+    // Longer than any length filter takes: the table is emptied, and the status says why.
     listAllWords(true);
     QCOMPARE(rows(), QStringList());
-    QCOMPARE(m_window->status()->text(), u"space separated words: 1"_s);
+    QCOMPARE(m_window->status()->toolTip(),
+             u"No word passed the filters: the longest word has 1000000 characters; the length "
+             "filter keeps 2 to 50"_s);
 
     listAllWords(false);
     QCOMPARE(rows(), QStringList{QString::fromLatin1(word) + u"|1"_s});

@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "core/common/command_error.h"
+#include "gui/kit/command_guard.h"
 #include "gui/wordlist/all_words_configure_page.h"
 #include "gui/wordlist/word_list_page.h"
 #include "support/window.h"
@@ -16,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +27,8 @@
 
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(std::function<void(Window &)>)
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +55,8 @@ private slots:
     void cancelSetsTheFlagOnly();
     void exitQuitsWithoutQuestion();
     void switchingPagesChangesNothingElse();
+    void errorBoxCancelAsksWhereWorkWouldBeLost_data();
+    void errorBoxCancelAsksWhereWorkWouldBeLost();
     void menuKeys_data();
     void menuKeys();
 
@@ -168,18 +175,34 @@ void TestMainWindow::mainMenuEntriesInOrder()
         {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
         {u"Word List"_s,
          {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s,
-          QString(), u"Concordance…"_s, u"Chart…"_s}},
+          QString(), u"List!"_s, u"Concordance…"_s, u"Chart…"_s}},
         {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
         {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
 
+    // The captions as screen readers read them; each menu and entry has a mnemonic of its own
+    // (Alt+F opens File), the key after the ampersand.
+    const auto checkMnemonics = [](const QList<QAction *> &actions) {
+        QSet<QChar> keys;
+        for (const QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const qsizetype at = action->text().indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < action->text().size(), qPrintable(action->text()));
+            const QChar key = action->text()[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
+        }
+    };
     const QList<QAction *> menus = m_form->menuBar()->actions();
     QCOMPARE(menus.size(), expected.size());
+    checkMnemonics(menus);
     for (int i = 0; i < menus.size(); ++i) {
-        QCOMPARE(menus[i]->text(), expected[i].first);
+        QCOMPARE(menus[i]->text().remove(u'&'), expected[i].first);
         QStringList entries;
         for (const QAction *entry : menus[i]->menu()->actions())
-            entries.append(entry->text());
+            entries.append(entry->text().remove(u'&'));
         QCOMPARE(entries, expected[i].second);
+        checkMnemonics(menus[i]->menu()->actions());
     }
 }
 
@@ -323,6 +346,39 @@ void TestMainWindow::switchingPagesChangesNothingElse()
     QCOMPARE(m_window->textArea()->toPlainText(), text);
     QVERIFY(m_window->allWordsOption()->isChecked());
     QVERIFY(m_services->messages.isEmpty());
+}
+
+// Cancel in the general error box ends the program at once in a window that holds nothing of
+// the user's; otherwise it asks first, and No goes on with everything in place.
+void TestMainWindow::errorBoxCancelAsksWhereWorkWouldBeLost_data()
+{
+    QTest::addColumn<std::function<void(Window &)>>("prepare");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("as started") << std::function<void(Window &)>([](Window &) {}) << false;
+    QTest::newRow("text cleared") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(window.clearTextButton(), Qt::LeftButton);
+    }) << false;
+    QTest::newRow("text typed") << std::function<void(Window &)>([](Window &window) {
+        QTest::keyClicks(window.textArea(), u"more"_s);
+    }) << true;
+    QTest::newRow("results listed") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(window.listButton(), Qt::LeftButton);
+    }) << true;
+    QTest::newRow("seek list entry") << std::function<void(Window &)>([](Window &window) {
+        QTest::mouseClick(Child<QPushButton>(window.seekListPage(), "Button3"), Qt::LeftButton);
+    }) << true;
+}
+
+void TestMainWindow::errorBoxCancelAsksWhereWorkWouldBeLost()
+{
+    QFETCH(std::function<void(Window &)>, prepare);
+    QFETCH(bool, asked);
+    prepare(*m_window);
+    m_services->errorAnswer = Services::ErrorChoice::Cancel;
+    m_services->questionAnswer = false;
+    RunCommand(*m_services, [] { throw CommandError(u"Access denied"_s); });
+    QCOMPARE(m_services->questions.size(), asked ? 1 : 0);
+    QCOMPARE(m_services->killRequests, asked ? 0 : 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -249,14 +249,18 @@ void TestSaveFaults::failedSaveChangesNothing_data()
     {
         const char *name;
         Fault fault;
-        QString resultsError; // the results files name the cause; the other writers do not
+        QString reason;       // what the writers say after "Unable to create file"
+        QString resultsError; // the results files name the cause on its own, where they can
     };
     const FaultRow faults[] = {
-        {"write-protected file", Fault::WriteProtectedFile, u"Access denied"_s},
-        {"write-protected folder", Fault::WriteProtectedFolder, u"Access denied"_s},
-        {"folder missing", Fault::FolderMissing, u"Invalid filename"_s},
-        {"disk full", Fault::DiskFull, unableToCreate},
-        {"name too long", Fault::NameTooLong, unableToCreate},
+        {"write-protected file", Fault::WriteProtectedFile, u"Permission denied"_s,
+         u"Access denied"_s},
+        {"write-protected folder", Fault::WriteProtectedFolder, u"Permission denied"_s,
+         u"Access denied"_s},
+        {"folder missing", Fault::FolderMissing, u"No such file or directory"_s,
+         u"Invalid filename"_s},
+        {"disk full", Fault::DiskFull, u"No space left on device"_s, QString()},
+        {"name too long", Fault::NameTooLong, u"File name too long"_s, QString()},
     };
     for (const WriterRow &writer : writers) {
         const bool results
@@ -264,7 +268,9 @@ void TestSaveFaults::failedSaveChangesNothing_data()
         for (const FaultRow &fault : faults) {
             QTest::addRow("%s, %s", writer.name, fault.name)
                 << writer.writer << QString::fromLatin1(writer.extension) << fault.fault
-                << (results ? fault.resultsError : unableToCreate);
+                << (results && !fault.resultsError.isEmpty()
+                        ? fault.resultsError
+                        : unableToCreate + u": "_s + fault.reason);
         }
     }
 }

@@ -83,7 +83,8 @@ void TestStartUp::missingFileGivesTheErrorBoxOverTheWindow()
     MainWindow &form = m_window->form;
     ShowMainWindow(form, m_window->services, {u"quenby"_s, path});
     QTRY_COMPARE(m_window->services.errorBoxes,
-                 QStringList{ErrorBoxText(u"Unable to open file \""_s + path + u'"')});
+                 QStringList{ErrorBoxText(u"Unable to open file \""_s + path
+                                          + u"\": No such file or directory"_s)});
     QVERIFY(form.isVisible());
     QCOMPARE(TextAreaContent(*m_window->textArea()), u"Paste, open a file or write text here:"_s);
     QVERIFY(m_window->filePath()->isHidden());

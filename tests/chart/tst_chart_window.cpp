@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTableView>
@@ -30,6 +31,7 @@ private slots:
     void zipfPlotPrintsTheSlope();
     void dispersionOfPickedRows();
     void savesAndCopiesPictures();
+    void everyViewShowsTheRunAndSaysWhenTheTextChanged();
     void screenReadersMeetAWindow();
     void keys_data();
     void keys();
@@ -169,6 +171,31 @@ void TestChartWindow::savesAndCopiesPictures()
     QTest::mouseClick(Child<QPushButton>(chart(), "copyPicture"), Qt::LeftButton);
     QVERIFY(services.clipboardImage);
     QCOMPARE(*services.clipboardImage, chart()->picture());
+}
+
+// A text opened or typed after the run changes no view: the dispersion, too, shows the run's
+// text, and a note says that the text has changed since; the next run takes the new text.
+void TestChartWindow::everyViewShowsTheRunAndSaysWhenTheTextChanged()
+{
+    list(u"alpha beta alpha"_s);
+    m_window->wordListPage()->showChart();
+    showView(2);
+    const QString shown = summary();
+    QCOMPARE(shown, u"alpha: 2 occurrences; beta: 1 occurrence"_s);
+    auto *note = Child<QLabel>(chart(), "staleNote");
+    QVERIFY(note->isHidden());
+
+    m_window->textArea()->setPlainText(u"gamma gamma gamma alpha"_s);
+    QTRY_VERIFY(!note->isHidden());
+    showView(0);
+    showView(2);
+    QCOMPARE(summary(), shown);
+
+    QTest::mouseClick(m_window->listButton(), Qt::LeftButton);
+    QVERIFY(note->isHidden());
+    showView(0);
+    showView(2);
+    QCOMPARE(summary(), u"gamma: 3 occurrences; alpha: 1 occurrence"_s);
 }
 
 QTEST_MAIN(TestChartWindow)

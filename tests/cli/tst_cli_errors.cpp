@@ -33,6 +33,9 @@ private slots:
     void standardInputReadsAsAFile();
     void kindFollowsTheName();
     void doubleDashEndsTheOptions();
+    void silencesAreExplained_data();
+    void silencesAreExplained();
+    void sampleListsByName();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -45,6 +48,11 @@ void TestCliErrors::initTestCase()
     QVERIFY(WriteFileBytes(path(u"text.txt"_s), "The the THE cat\n"));
     QVERIFY(WriteFileBytes(path(u"empty.seek"_s), ""));
     QVERIFY(WriteFileBytes(path(u"empty.docx"_s), ""));
+    QVERIFY(WriteFileBytes(path(u"short.txt"_s), "a b c\n"));
+    QVERIFY(WriteFileBytes(path(u"one-line.seek"_s), "the, and, of\r\ncat\r\n"));
+    QVERIFY(WriteFileBytes(path(u"a.out"_s),
+                           "\x7f"
+                           "ELF\x02\x01\x01\0\0\0\0 the"_ba));
     QVERIFY(QDir(m_dir.path()).mkdir(u"folder.txt"_s));
     QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe.txt"_s)).constData(), 0600), 0);
     QDir::setCurrent(m_dir.path());
@@ -139,6 +147,11 @@ void TestCliErrors::failuresExplainThemselves_data()
                                  << u"quenby-cli: --format: \"tsv\" is not txt or csv"_s;
     QTest::newRow("kwic missing file") << QStringList{u"kwic"_s, u"the"_s, u"missing.txt"_s} << 2
                                        << u"quenby-cli: missing.txt: No such file or directory"_s;
+    // A binary file is refused as the window's "Open" refuses it, counted whole or in pieces.
+    for (const QString &command : {u"words"_s, u"letters"_s})
+        QTest::newRow(qPrintable(command + u" of a binary file"_s))
+            << QStringList{command, u"a.out"_s} << 2
+            << u"quenby-cli: a.out: looks like a binary file, not a text"_s;
     QTest::newRow("replace without replacement")
         << QStringList{u"replace"_s, u"the"_s} << 1
         << u"quenby-cli: replace takes WORD, REPLACEMENT and at most one FILE"_s;
@@ -167,7 +180,8 @@ void TestCliErrors::failuresExplainThemselves_data()
         << u"quenby-cli: nowhere/out.txt: Invalid filename"_s;
     QTest::newRow("output is a folder")
         << QStringList{u"replace"_s, u"a"_s, u"b"_s, u"text.txt"_s, u"--output"_s, u"folder.txt"_s}
-        << 2 << u"quenby-cli: folder.txt: Unable to create file \"folder.txt\""_s;
+        << 2
+        << u"quenby-cli: folder.txt: Unable to create file \"folder.txt\": is a folder, not a file"_s;
 }
 
 void TestCliErrors::failuresExplainThemselves()
@@ -238,6 +252,51 @@ void TestCliErrors::doubleDashEndsTheOptions()
     const CliRun run = RunCli({u"replace"_s, u"--"_s, u"--help"_s, u"word"_s}, "a --help b");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, "a word b\r\n");
+}
+
+// A result that is empty, or a list that cannot work, says why on standard error; the output
+// stays the window's and the run succeeds.
+void TestCliErrors::silencesAreExplained_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no word passes")
+        << QStringList{u"words"_s, u"short.txt"_s}
+        << u"quenby-cli: No word passed the filters: the longest word has 1 character; the "
+           "length filter keeps 2 to 50\n"_s;
+    QTest::newRow("kwic of a word that does not occur")
+        << QStringList{u"kwic"_s, u"dog"_s, u"text.txt"_s}
+        << u"quenby-cli: no occurrence of \"dog\" in the text\n"_s;
+    QTest::newRow("stop list on one line")
+        << QStringList{u"words"_s, u"--stop"_s, u"one-line.seek"_s, u"text.txt"_s}
+        << u"quenby-cli: the list's entry \"the, and, of\" holds separators and can never match "
+           "a word; write one word a line\n"_s;
+}
+
+void TestCliErrors::silencesAreExplained()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, note);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.err), note);
+    if (arguments.front() == u"words"_s)
+        QVERIFY(!run.out.isEmpty()); // the table as the window leaves it
+}
+
+// A sample list is found by its name from any folder, with or without ".seek".
+void TestCliErrors::sampleListsByName()
+{
+    QVERIFY(RunCli({u"words"_s, u"text.txt"_s}).out.contains("\nTHE\t\t3\t\t"));
+    for (const QString &name : {u"english-function-words.seek"_s, u"english-function-words"_s}) {
+        const CliRun stopped = RunCli({u"words"_s, u"--stop"_s, name, u"text.txt"_s});
+        QCOMPARE(stopped.exitCode, 0);
+        QCOMPARE(stopped.err, QByteArray());
+        QVERIFY(!stopped.out.contains("THE"));
+        QVERIFY(stopped.out.contains("\ncat\t\t1\t\t"));
+    }
+    QCOMPARE(RunCli({u"words"_s, u"--seek"_s, u"english-function-words"_s, u"text.txt"_s}).exitCode,
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestCliErrors)

@@ -160,10 +160,11 @@ void TestCliMatchesWindow::wordListMatches_data()
                                << u"en_US"_s;
     QTest::newRow("seek word missing") << Mixed << none << u"2"_s << u"50"_s << QString() << true
                                        << false << true << QStringList{u"absent"_s} << u"en_US"_s;
-    // Not UTF-8, so read as Windows-1252; a NUL ends the text.
+    // Not UTF-8, so read as Windows-1252; a NUL past the first 8 KiB ends the text (one in them
+    // refuses the file as binary).
     QTest::newRow("ANSI with NUL")
-        << "caf\xE9 CAF\xE9 \x93quoted\x94 na\xEFve\r\nend\0gone"_ba << none << u"2"_s << u"50"_s
-        << QString() << true << false << true << none << u"en_US"_s;
+        << QByteArray("caf\xE9 CAF\xE9 \x93quoted\x94 na\xEFve\r\n").repeated(400) + "end\0gone"_ba
+        << none << u"2"_s << u"50"_s << QString() << true << false << true << none << u"en_US"_s;
     QTest::newRow("line separators")
         << "one\xE2\x80\xA8two\xE2\x80\xA9three one\xEF\xB7\x90"
            "four"_ba
@@ -224,11 +225,21 @@ void TestCliMatchesWindow::wordListMatches()
     const QByteArray csv = saveFromWindow(m_window->saveCsvButton(), u"results.csv"_s);
     click(m_window->copyResultsButton());
     const QByteArray copied = m_services->clipboard.value_or(QString()).toUtf8();
+    // What the window warned of and why it listed nothing, quenby-cli says on standard error.
+    QString notes;
+    for (const FakeServices::Message &message : m_services->messages) {
+        if (message.title == u"Warning"_s)
+            notes += u"quenby-cli: "_s + message.text.front().toLower() + message.text.sliced(1)
+                + u'\n';
+    }
+    if (const QString status = m_window->status()->accessibleDescription();
+        status.startsWith(u"No "_s))
+        notes += u"quenby-cli: "_s + status + u'\n';
 
     for (const auto &[format, expected] :
          {std::pair{u"txt"_s, txt}, std::pair{u"csv"_s, csv}, std::pair{u"tsv"_s, copied}}) {
         const CliRun run = RunCli(common + options + QStringList{u"--format"_s, format});
-        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), notes);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
@@ -561,11 +572,12 @@ void TestCliMatchesWindow::replacedTextMatches_data()
     QTest::newRow("non-ASCII") << text << u"café"_s << u"tea"_s << false;
     QTest::newRow("same word") << text << u"the"_s << u"the"_s << false;
     QTest::newRow("ANSI") << "caf\xE9 au lait, caf\xE9"_ba << u"café"_s << u"thé"_s << false;
-    // The text ends at the NUL without a line end; only a rebuild ends its last line.
-    QTest::newRow("cut at a NUL") << "the cat\0the rest"_ba << u"the"_s << u"a"_s << false;
+    // The text ends at the NUL (past the first 8 KiB) without a line end; only a rebuild ends
+    // its last line.
+    const QByteArray cut = QByteArray("the hat\n").repeated(1100) + "the cat\0the rest"_ba;
+    QTest::newRow("cut at a NUL") << cut << u"the"_s << u"a"_s << false;
     QTest::newRow("docx document") << MixedDocx() << u"apple"_s << u"pear"_s << false;
-    QTest::newRow("cut at a NUL, same word")
-        << "the cat\0the rest"_ba << u"the"_s << u"the"_s << false;
+    QTest::newRow("cut at a NUL, same word") << cut << u"the"_s << u"the"_s << false;
     // With Unicode word boundaries, what the concordance finds, and nothing else changes.
     QTest::newRow("Unicode words") << text << u"the"_s << u"a"_s << true;
     QTest::newRow("Unicode words without spaces")

@@ -117,15 +117,18 @@ void TestFileIo::readWholeFile()
     QCOMPARE(ReadWholeFile(path), QByteArray("a\0b", 3));
 }
 
+// The error names the file and says why, in the words quenby-cli uses.
 void TestFileIo::readMissingFileFails()
 {
     QTemporaryDir folder;
-    for (const QString &path : {folder.filePath(u"missing.txt"_s), folder.path()}) {
+    for (const auto &[path, reason] :
+         {std::pair{folder.filePath(u"missing.txt"_s), u"No such file or directory"_s},
+          std::pair{folder.path(), u"is a folder, not a file"_s}}) {
         try {
             ReadWholeFile(path);
             QFAIL("no error");
         } catch (const CommandError &error) {
-            QCOMPARE(error.text(), u"Unable to open file \""_s + path + u'"');
+            QCOMPARE(error.text(), u"Unable to open file \""_s + path + u"\": "_s + reason);
         }
     }
 }
@@ -261,9 +264,13 @@ void TestFileIo::failedSaveLeavesTheOldFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<SaveFailure>("failure");
-    QTest::newRow("write-protected file") << u"old.txt"_s << true << SaveFailure::AccessDenied;
-    QTest::newRow("folder missing") << u"nowhere/old.txt"_s << false << SaveFailure::FolderMissing;
-    QTest::newRow("name too long") << QString(256, u'n') << false << SaveFailure::Other;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write-protected file")
+        << u"old.txt"_s << true << SaveFailure::AccessDenied << u"Permission denied"_s;
+    QTest::newRow("folder missing") << u"nowhere/old.txt"_s << false << SaveFailure::FolderMissing
+                                    << u"No such file or directory"_s;
+    QTest::newRow("name too long")
+        << QString(256, u'n') << false << SaveFailure::Other << u"File name too long"_s;
 }
 
 void TestFileIo::failedSaveLeavesTheOldFile()
@@ -271,6 +278,7 @@ void TestFileIo::failedSaveLeavesTheOldFile()
     QFETCH(QString, name);
     QFETCH(bool, readOnly);
     QFETCH(SaveFailure, failure);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     if (QDir(folder.path()).exists(QFileInfo(name).path()) && name.size() <= 255) {
@@ -288,7 +296,7 @@ void TestFileIo::failedSaveLeavesTheOldFile()
         SaveFile(path, "new");
         QFAIL("no error");
     } catch (const CommandError &error) {
-        QCOMPARE(error.text(), u"Unable to create file \""_s + path + u'"');
+        QCOMPARE(error.text(), u"Unable to create file \""_s + path + u"\": "_s + reason);
     }
 }
 

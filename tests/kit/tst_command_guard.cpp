@@ -23,7 +23,8 @@ private slots:
     void errorIsShownAndOkGoesOn();
     void everyErrorIsShown_data();
     void everyErrorIsShown();
-    void cancelKillsTheProgram();
+    void cancelEndsTheProgramOnceConfirmed_data();
+    void cancelEndsTheProgramOnceConfirmed();
     void connectedHandlerRunsInsideTheGuard();
 };
 
@@ -97,13 +98,34 @@ void TestCommandGuard::everyErrorIsShown()
     QCOMPARE(services.errorBoxes, QStringList{ErrorBoxText(error)});
 }
 
-void TestCommandGuard::cancelKillsTheProgram()
+// Cancel ends the program at once only where nothing would be lost; otherwise only after Yes.
+void TestCommandGuard::cancelEndsTheProgramOnceConfirmed_data()
 {
+    QTest::addColumn<bool>("somethingToLose");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("nothing to lose") << false << false << false << true;
+    QTest::newRow("work, Yes") << true << true << true << true;
+    QTest::newRow("work, No") << true << false << true << false;
+}
+
+void TestCommandGuard::cancelEndsTheProgramOnceConfirmed()
+{
+    QFETCH(bool, somethingToLose);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, ended);
     FakeServices services;
+    services.setLossCheck([&] { return somethingToLose; });
     services.errorAnswer = Services::ErrorChoice::Cancel;
+    services.questionAnswer = answer;
     RunCommand(services, [] { throw InvalidIntegerError(u"a"_s); });
     QCOMPARE(services.errorBoxes.size(), 1);
-    QCOMPARE(services.killRequests, 1);
+    QCOMPARE(services.questions,
+             asked ? QStringList{u"End Quenby now? The text and results are lost."_s}
+                   : QStringList());
+    QCOMPARE(services.killRequests, ended ? 1 : 0);
 }
 
 // A handler connected with ConnectCommand gets the signal's arguments and runs inside the guard:

@@ -70,26 +70,33 @@ void TestFileDialogs::cancelShowsItsMessage()
     QCOMPARE(services.messages.constFirst().icon, Services::Icon::None);
 }
 
-// One filter entry each; "Open" of a text also lists the documents it reads, "Save" never does.
+// The kind's entry first; "Open" of a text also lists the documents it reads and then all files,
+// "Save" never does.
 void TestFileDialogs::filterListsWhatTheCommandTakes_data()
 {
     QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("seekList");
     QTest::addColumn<QString>("filter");
     QTest::newRow("open a text")
-        << true << u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"_s;
-    QTest::newRow("save a text") << false << u"Text file (*.txt)"_s;
+        << true << false
+        << u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"
+           ";;All files (*)"_s;
+    QTest::newRow("save a text") << false << false << u"Text file (*.txt)"_s;
+    QTest::newRow("open a seek list") << true << true << u"Seek file (*.seek)"_s;
 }
 
 void TestFileDialogs::filterListsWhatTheCommandTakes()
 {
     QFETCH(bool, open);
+    QFETCH(bool, seekList);
     QFETCH(QString, filter);
     FakeServices services;
     services.fileAnswers = {u"/tmp/book"_s};
+    const FileKind &kind = seekList ? SeekFileKind : TextFileKind;
     const std::optional<QString> chosen
-        = open ? AskOpenFileName(services, TextFileKind) : AskSaveFileName(services, TextFileKind);
+        = open ? AskOpenFileName(services, kind) : AskSaveFileName(services, kind);
     QCOMPARE(services.fileDialogs.constFirst().filter, filter);
-    QCOMPARE(chosen, u"/tmp/book.txt"_s);
+    QCOMPARE(chosen, seekList ? u"/tmp/book.seek"_s : u"/tmp/book.txt"_s);
 }
 
 void TestFileDialogs::defaultExtension_data()
@@ -139,11 +146,13 @@ void TestFileDialogs::realDialogShowsTheFilterByName()
     QtServices services;
     bool hidden = false;
     QString filter;
+    qsizetype filters = 0;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         hidden = dialog->testOption(QFileDialog::HideNameFilterDetails);
         filter = dialog->selectedNameFilter();
+        filters = dialog->nameFilters().size();
         dialog->reject();
     });
     QCOMPARE(services.askFileName({FileDialogRequest::Mode::Open, u"Open your file"_s,
@@ -152,6 +161,7 @@ void TestFileDialogs::realDialogShowsTheFilterByName()
              std::nullopt);
     QVERIFY(hidden);
     QCOMPARE(filter, u"Text file"_s);
+    QCOMPARE(filters, 2); // and "All files" after it
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -255,8 +255,8 @@ void TestLetterFrequencyPage::failedSaveShowsTheErrorOnly()
     m_services->fileAnswers = {path};
     click(m_window->saveLettersButton());
     QCOMPARE(m_services->errorBoxes.size(), 1);
-    QVERIFY(
-        m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path + u"\"."_s));
+    QVERIFY(m_services->errorBoxes.first().startsWith(u"Unable to create file \""_s + path
+                                                      + u"\": No such file or directory."_s));
     QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(lines().size(), 3);
 }

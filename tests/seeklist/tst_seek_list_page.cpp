@@ -234,21 +234,28 @@ void TestSeekListPage::openReplacesTheList()
 void TestSeekListPage::openFailureKeepsTheList_data()
 {
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("error");
-    QTest::newRow("cancelled") << true << u"Open file was cancelled"_s << QString();
-    QTest::newRow("missing file") << false << QString() << u"Unable to open file \"%1\""_s;
+    QTest::newRow("cancelled") << true << u"missing.seek"_s << u"Open file was cancelled"_s
+                               << QString();
+    QTest::newRow("missing file") << false << u"missing.seek"_s << QString()
+                                  << u"Unable to open file \"%1\": No such file or directory"_s;
+    QTest::newRow("folder") << false << u"folder"_s << QString()
+                            << u"Unable to open file \"%1\": is a folder, not a file"_s;
 }
 
 void TestSeekListPage::openFailureKeepsTheList()
 {
     QFETCH(bool, cancel);
+    QFETCH(QString, chosen);
     QFETCH(QString, message);
     QFETCH(QString, error);
     QVERIFY(WriteFileBytes(path(u"list.seek"_s), "a\r\n"));
     open(path(u"list.seek"_s));
+    QVERIFY(QDir().mkpath(path(u"folder"_s)));
 
-    const QString missing = path(u"missing.seek"_s);
+    const QString missing = path(chosen);
     if (cancel)
         click(m_window->openSeekListButton());
     else
@@ -294,7 +301,7 @@ void TestSeekListPage::saveFailure_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("cancelled") << true << u"Save file was cancelled"_s << QString();
     QTest::newRow("write-protected file")
-        << false << QString() << u"Unable to create file \"%1\""_s;
+        << false << QString() << u"Unable to create file \"%1\": Permission denied"_s;
 }
 
 void TestSeekListPage::saveFailure()

@@ -38,6 +38,16 @@ public:
         return errorAnswer;
     }
 
+    // The Yes/No questions asked, in order, and the answer to all of them.
+    QStringList questions;
+    bool questionAnswer = false;
+
+    bool askYesNo(const QString &question) override
+    {
+        questions.append(question);
+        return questionAnswer;
+    }
+
     std::optional<QString> askFileName(const FileDialogRequest &request) override
     {
         fileDialogs.append(request);
@@ -83,5 +93,15 @@ public:
     {
         documentRequests.append(path);
         return documentAnswers.isEmpty() || documentAnswers.takeFirst();
+    }
+
+    // Every file handed to the text viewer, in order, and whether there is one.
+    QStringList textViewerRequests;
+    bool textViewer = true;
+
+    bool openAsText(const QString &path) override
+    {
+        textViewerRequests.append(path);
+        return textViewer;
     }
 };

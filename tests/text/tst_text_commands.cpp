@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,7 @@ private slots:
     void openWithInvalidCharacters_data();
     void openWithInvalidCharacters();
     void scrollBarOnlyForALongText();
+    void unreadableFileKeepsTextAndPath_data();
     void unreadableFileKeepsTextAndPath();
     void cancelledOpenChangesNothing();
     void pasteAtTheCaretOrOverTheSelection_data();
@@ -138,7 +140,8 @@ void TestTextCommands::openShowsTheTextAndThePath()
     QCOMPARE(m_window->filePath()->text(), path);
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QCOMPARE(m_services->fileDialogs[0].filter,
-             u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"_s);
+             u"Text file (*.txt *.docx *.odt *.fodt *.epub *.pdf *.html *.htm *.xhtml)"
+             ";;All files (*)"_s);
     QCOMPARE(m_services->messageTexts(), QStringList());
     QCOMPARE(m_services->errorBoxes, QStringList());
 }
@@ -148,8 +151,11 @@ void TestTextCommands::openWithInvalidCharacters_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("empty file") << ""_ba << u""_s;
-    QTest::newRow("NUL first") << QByteArray("\0abc", 4) << u""_s;
-    QTest::newRow("NUL in the middle") << QByteArray("ab\ncd\0ef\n", 9) << u"ab\ncd"_s;
+    // A NUL in the first 8 KiB refuses the file as binary; past them it ends the text.
+    const QByteArray lead = QByteArray("ab\n").repeated(3000);
+    QTest::newRow("NUL past the first 8 KiB")
+        << lead + QByteArray("cd\0ef\n", 6) << QString::fromLatin1(lead) + u"cd"_s;
+    QTest::newRow("UTF-16 NUL first") << QByteArray::fromHex("feff00000061") << u""_s;
 }
 
 void TestTextCommands::openWithInvalidCharacters()
@@ -174,17 +180,36 @@ void TestTextCommands::scrollBarOnlyForALongText()
     QCOMPARE(m_window->textArea()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
+// The error says why the file was not opened; the text, its undo history and the path stay.
+void TestTextCommands::unreadableFileKeepsTextAndPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << u"missing.txt"_s << QByteArray() << u"No such file or directory"_s;
+    QTest::newRow("folder") << u"folder"_s << QByteArray() << u"is a folder, not a file"_s;
+    QTest::newRow("binary") << u"a.out"_s
+                            << "\x7f"
+                               "ELF\x02\x01\x01\0\0\0\0"_ba
+                            << u"looks like a binary file, not a text"_s;
+}
+
 void TestTextCommands::unreadableFileKeepsTextAndPath()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     const QString first = m_window->writeFile(u"first.txt"_s, "first"_ba);
     open(first);
-    m_window->textArea()->setPlainText(u"edited"_s);
+    QTest::keyClicks(m_window->textArea(), u"edited "_s);
+    QVERIFY(QDir().mkpath(m_window->path(u"folder"_s)));
 
-    const QString missing = m_window->path(u"missing.txt"_s);
-    open(missing);
+    const QString chosen = bytes.isNull() ? m_window->path(name) : m_window->writeFile(name, bytes);
+    open(chosen);
     QCOMPARE(m_services->errorBoxes,
-             QStringList{ErrorBoxText(u"Unable to open file \""_s + missing + u'"')});
-    QCOMPARE(text(), u"edited"_s);
+             QStringList{ErrorBoxText(u"Unable to open file \""_s + chosen + u"\": "_s + reason)});
+    QCOMPARE(text(), u"edited first\n"_s);
+    QVERIFY(m_window->textArea()->document()->isUndoAvailable());
     QCOMPARE(m_window->filePath()->text(), first);
     // The wait cursor of the failed read is gone again.
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -260,8 +285,10 @@ void TestTextCommands::droppedFileOpensAsOpenDoes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("text file") << "caf\xC3\xA9\r\nend"_ba << u"café\nend\n"_s << QStringList();
-    QTest::newRow("NUL in the file")
-        << QByteArray("ab\0cd", 5) << u"ab"_s << QStringList{u"invalid characters in text"_s};
+    const QByteArray lead = QByteArray("ab ").repeated(3000);
+    QTest::newRow("NUL in the file, past its first 8 KiB")
+        << lead + QByteArray("ab\0cd", 5) << QString::fromLatin1(lead) + u"ab"_s
+        << QStringList{u"invalid characters in text"_s};
     QTest::newRow("missing file") << QByteArray() << u"one two"_s << QStringList();
 }
 
@@ -281,7 +308,8 @@ void TestTextCommands::droppedFileOpensAsOpenDoes()
 
     if (missing) {
         QTRY_COMPARE(m_services->errorBoxes,
-                     QStringList{ErrorBoxText(u"Unable to open file \""_s + path + u'"')});
+                     QStringList{ErrorBoxText(u"Unable to open file \""_s + path
+                                              + u"\": No such file or directory"_s)});
         QVERIFY(m_window->filePath()->isHidden());
     } else {
         QTRY_COMPARE(m_window->filePath()->text(), path);
@@ -389,7 +417,8 @@ void TestTextCommands::failedSaveShowsTheError()
     m_services->fileAnswers.append(path);
     click(m_window->saveTextButton());
     QCOMPARE(m_services->errorBoxes,
-             QStringList{ErrorBoxText(u"Unable to create file \""_s + path + u'"')});
+             QStringList{ErrorBoxText(u"Unable to create file \""_s + path
+                                      + u"\": No such file or directory"_s)});
     QCOMPARE(m_services->messageTexts(), QStringList());
 }
 

@@ -18,6 +18,8 @@ private slots:
     void savedTextReopensUnchanged();
     void decodesTheUtf8OfATextInPlace_data();
     void decodesTheUtf8OfATextInPlace();
+    void looksBinary_data();
+    void looksBinary();
 };
 
 void TestTextFile::decodes_data()
@@ -131,6 +133,33 @@ void TestTextFile::decodesTheUtf8OfATextInPlace()
     const TextFileContent inPlace = DecodeUtf8OfText(text);
     QCOMPARE(inPlace.text, viaUtf8.text);
     QCOMPARE(inPlace.cutAtNul, viaUtf8.cutAtNul);
+}
+
+// A NUL among the first 8 KiB marks a binary file, unless a byte-order mark says the NULs are
+// half of UTF-16 or UTF-32 characters.
+void TestTextFile::looksBinary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("binary");
+    const QByteArray lead(BinarySniffBytes - 1, 'a');
+    QTest::newRow("text") << "plain text\r\n"_ba << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("program") << "\x7f"
+                                "ELF\x02\x01\x01\0\0\0"_ba
+                             << true;
+    QTest::newRow("NUL as the last byte looked at") << lead + '\0' << true;
+    QTest::newRow("NUL just past the bytes looked at") << lead + "a\0"_ba << false;
+    QTest::newRow("UTF-16 LE with mark") << QByteArray::fromHex("fffe61006200") << false;
+    QTest::newRow("UTF-32 BE with mark") << QByteArray::fromHex("0000feff00000061") << false;
+    QTest::newRow("UTF-8 mark, then a NUL") << QByteArray::fromHex("efbbbf6100") << false;
+    QTest::newRow("UTF-16 without mark") << QByteArray::fromHex("61006200") << true;
+}
+
+void TestTextFile::looksBinary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, binary);
+    QCOMPARE(LooksBinary(bytes), binary);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -278,7 +278,8 @@ void TestTextOpen::refusedFileChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes"); // none: the file is missing
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reasonStart");
-    QTest::newRow("missing file") << QByteArray() << u"missing.txt"_s << u"."_s;
+    QTest::newRow("missing file") << QByteArray() << u"missing.txt"_s
+                                  << u": No such file or directory."_s;
     // A document is known by its content; this one cannot be read, whatever the reason.
     QTest::newRow("unreadable document") << "%PDF-1.4 not really"_ba << u"refused.txt"_s << u": "_s;
     // A zero-byte file named as a document is refused as a damaged one is.

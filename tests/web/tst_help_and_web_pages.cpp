@@ -1,11 +1,13 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "gui/seeklist/seek_list_page.h"
+#include "gui/web/help_and_pages.h"
 #include "support/window.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ private slots:
     void helpOpensFromProgramFolderWhateverTheWorkingDirectory();
     void helpFallsBackToHtmlPages_data();
     void helpFallsBackToHtmlPages();
+    void helpThatNothingShowsSaysWhereItIs();
     void webPage_data();
     void webPage();
     void seekListButtonNamesTheSite();
@@ -82,24 +85,52 @@ void TestHelpAndWebPages::helpOpensFromProgramFolderWhateverTheWorkingDirectory(
 void TestHelpAndWebPages::helpFallsBackToHtmlPages_data()
 {
     QTest::addColumn<QList<bool>>("answers");
-    QTest::newRow("no viewer for the compiled help") << QList<bool>{false, true};
-    QTest::newRow("no viewer at all") << QList<bool>{false, false};
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no viewer for the compiled help") << QList<bool>{false, true} << false;
+    QTest::newRow("no viewer at all") << QList<bool>{false, false} << true;
 }
 
-// Where no viewer takes the compiled help, the same pages open as HTML; nothing is reported,
-// even when that fails too.
+// Where no viewer takes the compiled help, the same pages open as HTML; where nothing takes
+// those either, the first page goes to the text viewer and a box says where the pages are.
 void TestHelpAndWebPages::helpFallsBackToHtmlPages()
 {
     QFETCH(QList<bool>, answers);
+    QFETCH(bool, told);
     m_services->documentAnswers = answers;
 
     chooseHelp();
 
-    const QStringList expected{programFile(u"Quenby Help.chm"_s),
-                               programFile(u"help/index.html"_s)};
-    QCOMPARE(m_services->documentRequests, expected);
-    QVERIFY(m_services->messages.isEmpty());
+    const QString page = programFile(u"help/index.html"_s);
+    QCOMPARE(m_services->documentRequests, QStringList({programFile(u"Quenby Help.chm"_s), page}));
+    QCOMPARE(m_services->textViewerRequests, told ? QStringList{page} : QStringList());
+    QCOMPARE(m_services->messages.size(), told ? 1 : 0);
     QVERIFY(m_services->errorBoxes.isEmpty());
+}
+
+// The box names the folder of the pages; help that is not installed at all is not reported.
+void TestHelpAndWebPages::helpThatNothingShowsSaysWhereItIs()
+{
+    QTemporaryDir program;
+    FakeServices services;
+    services.documentAnswers = {false, false};
+    OpenHelpDocument(services, program.path());
+    QVERIFY(services.textViewerRequests.isEmpty());
+    QVERIFY(services.messages.isEmpty());
+
+    QVERIFY(QDir(program.path()).mkdir(u"help"_s));
+    QFile page(program.filePath(u"help/index.html"_s));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    services.documentAnswers = {false, false};
+    OpenHelpDocument(services, program.path());
+    QCOMPARE(services.textViewerRequests, QStringList{page.fileName()});
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].icon, Services::Icon::Information);
+    QCOMPARE(services.messages[0].text,
+             u"No help viewer or web browser can show Quenby's help here. The help pages are in "
+             "the folder\n\n"_s
+                 + QDir::toNativeSeparators(program.filePath(u"help"_s))
+                 + u"\n\nStart with index.html."_s);
 }
 
 void TestHelpAndWebPages::webPage_data()

@@ -214,10 +214,10 @@ void TestAllWordsConfigurePage::coupling_data()
         << true << true << 0 << none;
     QTest::newRow("typed letter in maximum, minimum picked")
         << QStringList{u"click"_s, u"type2 x"_s, u"pick1 5"_s} << u"5"_s << u"x"_s << true << true
-        << 0 << u"\"x\" is an invalid integer"_s;
+        << 0 << u"Maximum length: \"x\" is an invalid integer"_s;
     QTest::newRow("typed letter in minimum, maximum picked")
         << QStringList{u"type1 ab"_s, u"pick2 9"_s} << u"ab"_s << u"9"_s << true << false << 0
-        << u"\"ab\" is an invalid integer"_s;
+        << u"Minimum length: \"ab\" is an invalid integer"_s;
     QTest::newRow("out of list value typed, other box picked")
         << QStringList{u"type1 100"_s, u"pick2 9"_s} << u"100"_s << u"20"_s << true << false << 1
         << none;

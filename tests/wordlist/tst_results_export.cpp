@@ -280,8 +280,9 @@ void TestResultsExport::failuresShowTheirError_data()
     QTest::newRow("missing folder") << u"missing/results.txt"_s << u"Invalid filename"_s;
     // Longer than a file name may be: refused whole, never written under a shortened name.
     QTest::newRow("name too long")
-        << QString(300, u'n') + u".txt"_s << u"Unable to create file \"%1\""_s;
-    QTest::newRow("a folder of that name") << u"folder"_s << u"Unable to create file \"%1\""_s;
+        << QString(300, u'n') + u".txt"_s << u"Unable to create file \"%1\": File name too long"_s;
+    QTest::newRow("a folder of that name")
+        << u"folder"_s << u"Unable to create file \"%1\": is a folder, not a file"_s;
 }
 
 void TestResultsExport::failuresShowTheirError()

@@ -42,7 +42,8 @@ private slots:
     void allWordsModeReadsTheConfigurePage_data();
     void allWordsModeReadsTheConfigurePage();
     void emptyTextChangesNothing();
-    void nothingPassingEmptiesTableAndSetsStatus();
+    void nothingPassingEmptiesTableAndSaysWhy_data();
+    void nothingPassingEmptiesTableAndSaysWhy();
     void invalidLengthStopsBeforeTheRun_data();
     void invalidLengthStopsBeforeTheRun();
     void unusedBoundsAreNotRead_data();
@@ -50,7 +51,7 @@ private slots:
     void emptySeekListIsReported_data();
     void emptySeekListIsReported();
     void seekModeListsSeekWordsOnly();
-    void seekWordMissingEmptiesTableAndKeepsStatus();
+    void seekWordMissingEmptiesTableAndSaysWhy();
     void progressShowsDuringTheRunOnly();
     void cancelAtWordKListsTheWordsBefore();
     void phraseRunShowsProgressAndCancels();
@@ -185,14 +186,34 @@ void TestWordListRun::emptyTextChangesNothing()
     QVERIFY(m_services->messages.isEmpty());
 }
 
-void TestWordListRun::nothingPassingEmptiesTableAndSetsStatus()
+// The status says why: shown in the panel as far as it goes, whole in its tooltip.
+void TestWordListRun::nothingPassingEmptiesTableAndSaysWhy_data()
 {
-    setText(u"a b c"_s);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("short words") << u"a b c"_s
+                                 << u"No word passed the filters: the longest word has 1 "
+                                    "character; the length filter keeps 2 to 50"_s;
+    // A paragraph written without spaces is one word between the separators.
+    QTest::newRow("written without spaces")
+        << QString(59, QChar(0x3042))
+        << u"No word passed the filters: the longest word has 59 characters; the length filter "
+           "keeps 2 to 50; for a text written without spaces, tick \"Unicode word boundaries\""_s;
+}
+
+void TestWordListRun::nothingPassingEmptiesTableAndSaysWhy()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    setText(text);
     clickList();
     const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     QCOMPARE(grid.RowCount(), 500);
     QCOMPARE(grid.cell(0, 0), QString());
-    QCOMPARE(m_window->status()->text(), u"space separated words: 3"_s);
+    const QString shown = m_window->status()->text();
+    QVERIFY2(shown.endsWith(u'…') && reason.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(m_window->status()->toolTip(), reason);
+    QCOMPARE(m_window->status()->accessibleDescription(), reason);
 }
 
 void TestWordListRun::invalidLengthStopsBeforeTheRun_data()
@@ -200,9 +221,13 @@ void TestWordListRun::invalidLengthStopsBeforeTheRun_data()
     QTest::addColumn<QString>("minimum");
     QTest::addColumn<QString>("maximum");
     QTest::addColumn<QString>("error");
-    QTest::newRow("minimum") << u"x"_s << u"50"_s << u"\"x\" is an invalid integer."_s;
-    QTest::newRow("maximum") << u"2"_s << u"1 0"_s << u"\"1 0\" is an invalid integer."_s;
-    QTest::newRow("minimum read first") << u""_s << u"y"_s << u"\"\" is an invalid integer."_s;
+    // The error names its box.
+    QTest::newRow("minimum") << u"x"_s << u"50"_s
+                             << u"Minimum length: \"x\" is an invalid integer."_s;
+    QTest::newRow("maximum") << u"2"_s << u"1 0"_s
+                             << u"Maximum length: \"1 0\" is an invalid integer."_s;
+    QTest::newRow("minimum read first")
+        << u""_s << u"y"_s << u"Minimum length: \"\" is an invalid integer."_s;
 }
 
 void TestWordListRun::invalidLengthStopsBeforeTheRun()
@@ -280,16 +305,26 @@ void TestWordListRun::seekModeListsSeekWordsOnly()
     QVERIFY(m_services->messages.isEmpty());
 }
 
-void TestWordListRun::seekWordMissingEmptiesTableAndKeepsStatus()
+// An entry with a space can never match: a warning names it, once for the list, and the status
+// says that nothing of the list occurs.
+void TestWordListRun::seekWordMissingEmptiesTableAndSaysWhy()
 {
     m_form->setStatus(u"space separated words: 99"_s);
     setText(u"nothing to find"_s);
     useSeekList({u"absent"_s, u"to find"_s});
     clickList();
+    clickList();
     const ResultsGrid &grid = m_window->wordListPage()->results()->grid();
     QCOMPARE(grid.RowCount(), 500);
     QCOMPARE(grid.cell(0, 0), QString());
-    QCOMPARE(m_window->status()->text(), u"space separated words: 99"_s);
+    QCOMPARE(m_window->status()->accessibleDescription(),
+             u"No word listed: no entry of the seek list occurs in the text"_s);
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].title, u"Warning"_s);
+    QCOMPARE(m_services->messages[0].icon, Services::Icon::Warning);
+    QCOMPARE(m_services->messages[0].text,
+             u"The list's entry \"to find\" holds separators and can never match a word; write one "
+             "word a line"_s);
 }
 
 void TestWordListRun::progressShowsDuringTheRunOnly()

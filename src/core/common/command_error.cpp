@@ -7,12 +7,22 @@ CommandError InvalidIntegerError(const QString &text)
     return CommandError(u'"' + text + u"\" is an invalid integer"_s);
 }
 
-CommandError UnableToOpenFileError(const QString &path)
+namespace {
+
+CommandError FileError(const QString &sentence, const QString &path, const QString &reason)
 {
-    return CommandError(u"Unable to open file \""_s + path + u'"');
+    const QString text = sentence + u" \""_s + path + u'"';
+    return CommandError(reason.isEmpty() ? text : text + u": "_s + reason);
 }
 
-CommandError UnableToCreateFileError(const QString &path)
+} // namespace
+
+CommandError UnableToOpenFileError(const QString &path, const QString &reason)
 {
-    return CommandError(u"Unable to create file \""_s + path + u'"');
+    return FileError(u"Unable to open file"_s, path, reason);
+}
+
+CommandError UnableToCreateFileError(const QString &path, const QString &reason)
+{
+    return FileError(u"Unable to create file"_s, path, reason);
 }

@@ -15,8 +15,9 @@ public:
 // «"text" is an invalid integer»: a text read where a whole number is needed.
 CommandError InvalidIntegerError(const QString &text);
 
-// «Unable to open file "path"»: a file that cannot be read.
-CommandError UnableToOpenFileError(const QString &path);
+// «Unable to open file "path"»: a file that cannot be read; with a reason, followed by ": " and
+// the reason («…: No such file or directory»).
+CommandError UnableToOpenFileError(const QString &path, const QString &reason = {});
 
-// «Unable to create file "path"»: a file that cannot be written.
-CommandError UnableToCreateFileError(const QString &path);
+// «Unable to create file "path"»: a file that cannot be written; with a reason, as above.
+CommandError UnableToCreateFileError(const QString &path, const QString &reason = {});

@@ -13,9 +13,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,13 +47,28 @@ SaveFailure failureFor(const QFileInfo &target)
 
 QByteArray ReadWholeFile(const QString &path)
 {
-    QFile file(path);
+    QFile file;
+    const OpenOutcome outcome = OpenRegularFile(file, path);
+    if (outcome != OpenOutcome::Opened)
+        throw UnableToOpenFileError(path, OpenFailureReason(outcome, errno));
     QByteArray bytes;
-    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw UnableToOpenFileError(path);
+    if (ReadToEnd(file, file.size(), bytes, [](qint64) {}) == ReadOutcome::Failed)
+        throw UnableToOpenFileError(path, file.errorString());
     return bytes;
+}
+
+QString OpenFailureReason(OpenOutcome outcome, int error)
+{
+    switch (outcome) {
+    case OpenOutcome::Folder:
+        return u"is a folder, not a file"_s;
+    case OpenOutcome::NotRegular:
+        return u"is not a regular file"_s;
+    case OpenOutcome::Opened:
+    case OpenOutcome::Failed:
+        break;
+    }
+    return qt_error_string(error);
 }
 
 OpenOutcome OpenRegularFile(QFile &file, const QString &path)
@@ -148,24 +167,54 @@ ReadOutcome ReadInPieces(QIODevice &device, qint64 length, qint64 expectedBytes,
 std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
     const QFileInfo target(path);
-    if (target.exists() && writeProtected(target))
+    if (target.exists() && writeProtected(target)) {
+        errno = EACCES;
         return SaveFailure::AccessDenied;
-    QSaveFile file(path);
-    // Where the folder refuses the temporary file but the file itself may be written, the file
-    // is written in place: the only way to save there, though not proof against a failure midway.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return failureFor(target);
-    // An uncommitted save file removes its temporary file when it goes. The bytes are flushed
-    // before the commit: Qt 6.4's commit() ignores a write that fails while it flushes (a full
-    // disk) and would put an empty file in place of the old one.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
-        return failureFor(target);
-    return std::nullopt;
+    }
+    std::optional<SaveFailure> failure;
+    int error = 0;
+    {
+        QSaveFile file(path);
+        // Where the folder refuses the temporary file but the file itself may be written, the
+        // file is written in place: the only way to save there, though not proof against a
+        // failure midway.
+        file.setDirectWriteFallback(true);
+        // An uncommitted save file removes its temporary file when it goes. The bytes are
+        // flushed before the commit: Qt 6.4's commit() ignores a write that fails while it
+        // flushes (a full disk) and would put an empty file in place of the old one.
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()
+            || !file.commit()) {
+            error = errno;
+            failure = failureFor(target);
+        }
+    }
+    // What the save file did on its way out does not hide the error met.
+    errno = error;
+    return failure;
+}
+
+QString SaveFailureReason(SaveFailure failure, const QString &path, int error)
+{
+    switch (failure) {
+    case SaveFailure::AccessDenied:
+        return qt_error_string(EACCES);
+    case SaveFailure::FolderMissing:
+        return qt_error_string(ENOENT);
+    case SaveFailure::Other:
+        break;
+    }
+    if (QFileInfo(path).isDir())
+        return u"is a folder, not a file"_s;
+    // Qt may refuse a name before the system sees it.
+    if (error == 0 && QFile::encodeName(QFileInfo(path).fileName()).size() > NAME_MAX)
+        error = ENAMETOOLONG;
+    return error != 0 ? qt_error_string(error) : u"the file could not be written"_s;
 }
 
 void SaveFile(const QString &path, QByteArrayView bytes)
 {
-    if (WriteFileAtomically(path, bytes))
-        throw UnableToCreateFileError(path);
+    if (const std::optional<SaveFailure> failure = WriteFileAtomically(path, bytes))
+        throw UnableToCreateFileError(path, SaveFailureReason(*failure, path, errno));
 }

@@ -10,7 +10,8 @@
 class QFile;
 class QIODevice;
 
-// The whole content of a file; throws «Unable to open file "path"» when it cannot be read.
+// The whole content of a regular file; throws «Unable to open file "path": reason» when it cannot
+// be read (OpenFailureReason, or the system's words for a failed read).
 QByteArray ReadWholeFile(const QString &path);
 
 enum class ReadOutcome {
@@ -30,6 +31,11 @@ enum class OpenOutcome {
 // Opens path for reading as file, when it is a regular file (through a symbolic link too). The
 // check is made on what was opened, and opening does not wait for a named pipe's writer.
 OpenOutcome OpenRegularFile(QFile &file, const QString &path);
+
+// Why a file did not open, in the words the user reads after its name: the system's words for
+// the error (errno after a failed OpenRegularFile: "No such file or directory", "Permission
+// denied"), "is a folder, not a file" or "is not a regular file".
+QString OpenFailureReason(OpenOutcome outcome, int error);
 
 // Reads an open device to its end into bytes, in blocks, calling progress with the number of
 // bytes read so far after each. expectedSize is the size of a file when it was opened, or -1 for
@@ -58,8 +64,13 @@ enum class SaveFailure {
 // failure never leaves a half-written file and an existing file stays as it was. Only where the
 // folder refuses a new file and the existing file is writable is the file written in place. A
 // file without any write permission is refused as write-protected, also for a user who could
-// override that.
+// override that. After a failure errno tells what the system reported (0 for none).
 std::optional<SaveFailure> WriteFileAtomically(const QString &path, QByteArrayView bytes);
 
-// The same; a failure throws «Unable to create file "path"».
+// Why a save to path failed, in the words the user reads after its name: "Permission denied",
+// "No such file or directory", "is a folder, not a file", or the system's words for the error
+// (errno as WriteFileAtomically left it: "No space left on device", "File name too long").
+QString SaveFailureReason(SaveFailure failure, const QString &path, int error);
+
+// The same; a failure throws «Unable to create file "path": reason» (SaveFailureReason).
 void SaveFile(const QString &path, QByteArrayView bytes);

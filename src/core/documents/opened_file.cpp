@@ -57,15 +57,9 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
 {
     QFile file;
-    switch (OpenRegularFile(file, path)) {
-    case OpenOutcome::Opened:
-        break;
-    case OpenOutcome::NotRegular:
-        throw CommandError(UnableToOpenFileError(path).text() + u": is not a regular file"_s);
-    case OpenOutcome::Failed:
-    case OpenOutcome::Folder:
-        throw UnableToOpenFileError(path);
-    }
+    const OpenOutcome opened = OpenRegularFile(file, path);
+    if (opened != OpenOutcome::Opened)
+        throw UnableToOpenFileError(path, OpenFailureReason(opened, errno));
     QByteArray bytes;
     const qint64 size = file.size();
     bool stopped = false;
@@ -75,17 +69,22 @@ TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress
     });
     if (stopped)
         throw OpenCancelled{};
-    if (outcome != ReadOutcome::Whole)
-        throw UnableToOpenFileError(path);
+    if (outcome == ReadOutcome::Failed)
+        throw UnableToOpenFileError(path, file.errorString());
+    if (outcome == ReadOutcome::Shortened)
+        throw UnableToOpenFileError(path, u"changed while being read"_s);
     file.close();
     // A text file is decoded here; a document is read by the reader process.
     try {
         std::optional<ReaderText> text = ReadDocumentOf(bytes, path, progress);
-        if (!text)
+        if (!text) {
+            if (LooksBinary(bytes))
+                throw UnableToOpenFileError(path, BinaryFileReason());
             return DecodeTextFile(bytes);
+        }
         bytes = QByteArray();
         return {QString::fromUtf8(std::exchange(text->utf8, {})), text->cutAtNul};
     } catch (const DocumentError &error) {
-        throw CommandError(UnableToOpenFileError(path).text() + u": "_s + error.reason());
+        throw UnableToOpenFileError(path, error.reason());
     }
 }

@@ -48,7 +48,8 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
 
 // Reads a regular file, up to its size when opened, and decodes it as DecodeOpenedBytes does,
 // with the path as its name: a text file here, a document in the reader process
-// (ReadDocumentOf, reader_process.h). Throws CommandError «Unable to open file "path"», followed
-// by ": reason" for a document that cannot be read or ": is not a regular file" for a named pipe,
-// a device or a socket, and OpenCancelled.
+// (ReadDocumentOf, reader_process.h). Throws CommandError «Unable to open file "path": reason»
+// with the reason a file cannot be opened (OpenFailureReason), read, read through as a
+// document, or taken as a text (BinaryFileReason, for a file that LooksBinary), and
+// OpenCancelled.
 TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress = {});

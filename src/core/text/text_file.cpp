@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -119,6 +120,17 @@ TextFileContent DecodeUtf8OfText(QString text)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return FinishTextFile(std::move(text));
+}
+
+bool LooksBinary(QByteArrayView bytes)
+{
+    return bytes.first(std::min(bytes.size(), BinarySniffBytes)).contains('\0')
+        && !QStringConverter::encodingForData(bytes);
+}
+
+QString BinaryFileReason()
+{
+    return QStringLiteral("looks like a binary file, not a text");
 }
 
 TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settings)

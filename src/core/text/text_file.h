@@ -37,7 +37,20 @@ TextFileContent DecodeTextFile(QByteArrayView bytes, const TextFileSettings &set
 // text is cut and its line ends made one as DecodeTextFile does.
 TextFileContent DecodeUtf8OfText(QString text);
 
-// Reads and decodes a whole file; throws «Unable to open file "path"» when it cannot be read.
+// How much of a file's start LooksBinary reads.
+inline constexpr qsizetype BinarySniffBytes = 8 << 10;
+
+// Whether a file's bytes (its start will do: BinarySniffBytes) look like a program, a picture
+// or other binary data rather than a text: a NUL byte among the first BinarySniffBytes, and no
+// byte-order mark that DecodeTextFile reads (UTF-16 and UTF-32 texts hold NUL bytes). Documents
+// hold NUL bytes too: they are told apart before (document_kind.h).
+bool LooksBinary(QByteArrayView bytes);
+
+// Why such a file is refused: "looks like a binary file, not a text".
+QString BinaryFileReason();
+
+// Reads and decodes a whole file; throws «Unable to open file "path": reason» when it cannot be
+// read.
 TextFileContent ReadTextFile(const QString &path, const TextFileSettings &settings = {});
 
 // The text area's text (lines joined by LF) as a text file holds it: UTF-8 without a

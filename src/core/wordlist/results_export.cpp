@@ -78,7 +78,7 @@ void SaveResultsFile(const QString &path, QByteArrayView bytes)
     case SaveFailure::Other:
         break;
     }
-    throw UnableToCreateFileError(path);
+    throw UnableToCreateFileError(path, SaveFailureReason(*failure, path, errno));
 }
 
 void WriteGridTxt(const ResultsGrid &grid, const QString &path)

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +137,14 @@ void ChartWindow::createControls()
     controls->addWidget(m_copyButton);
     layout->addLayout(controls);
 
+    m_staleNote = new QLabel(u"The text has changed since this chart was made: it shows the text "
+                             "of the last run."_s,
+                             this);
+    m_staleNote->setObjectName(u"staleNote"_s);
+    m_staleNote->setWordWrap(true);
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
+
     m_scroll = Named(new QScrollArea(this), "chartArea", u"Chart"_s);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -166,6 +175,7 @@ ChartView ChartWindow::view() const
 void ChartWindow::setResults(std::vector<WordCount> rows)
 {
     m_content.rows = std::move(rows);
+    checkText();
     m_dispersionCurrent = false;
     m_content.dispersion.clear();
     m_dispersionWords.clear();
@@ -180,6 +190,21 @@ void ChartWindow::showChart()
     raise();
     activateWindow();
     refreshDispersion(false);
+}
+
+void ChartWindow::noteTextChanged()
+{
+    if (m_textCheckPending)
+        return;
+    // The text area drops the bytes it keeps once it has handled the change.
+    m_textCheckPending = true;
+    QTimer::singleShot(0, this, [this] { checkText(); });
+}
+
+void ChartWindow::checkText()
+{
+    m_textCheckPending = false;
+    m_staleNote->setVisible(!m_content.rows.empty() && !m_sources.holdsText(m_sources.textBytes()));
 }
 
 void ChartWindow::viewChanged()

@@ -12,6 +12,7 @@
 
 class ChartCanvas;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
@@ -35,9 +36,12 @@ public:
     {
         // The words whose dispersion to show: the rows picked in the results, or the top ten.
         std::function<QStringList()> dispersionWords;
-        // The text as RunTextBytes writes it, and the run whose counting finds the words.
+        // The text of the run as RunTextBytes writes it, and the run whose counting finds the
+        // words: every view shows the same run.
         std::function<QByteArray()> textBytes;
         std::function<WordListRun()> run;
+        // Whether the text area still holds these bytes: the text has not changed since.
+        std::function<bool(const QByteArray &bytes)> holdsText;
     };
 
     // Finding the dispersion's words is a long run of progress.
@@ -50,6 +54,10 @@ public:
 
     // Shows the window in front.
     void showChart();
+
+    // The text area's text may have changed: a note says so while the chart shows a text that
+    // is no longer the text area's.
+    void noteTextChanged();
 
     ChartView view() const;
 
@@ -72,6 +80,7 @@ private:
     // ones it shows already (or the results or text have changed since).
     void refreshDispersion(bool always);
     QSizeF pictureSize() const;
+    void checkText();
 
     Services &m_services;
     RunProgress &m_progress;
@@ -85,4 +94,6 @@ private:
     QPushButton *m_copyButton;
     QScrollArea *m_scroll;
     ChartCanvas *m_canvas;
+    QLabel *m_staleNote;
+    bool m_textCheckPending = false;
 };

@@ -17,6 +17,11 @@ QString ErrorBoxText(const QString &error)
         + u"\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
 }
 
+QString EndNowQuestion()
+{
+    return u"End Quenby now? The text and results are lost."_s;
+}
+
 void RunCommand(Services &services, const std::function<void()> &command)
 {
     QString error;
@@ -31,6 +36,8 @@ void RunCommand(Services &services, const std::function<void()> &command)
         // For example a std::system_error when a thread cannot start.
         error = QString::fromLocal8Bit(e.what());
     }
-    if (services.showErrorBox(ErrorBoxText(error)) == Services::ErrorChoice::Cancel)
+    if (services.showErrorBox(ErrorBoxText(error)) != Services::ErrorChoice::Cancel)
+        return;
+    if (!services.somethingToLose() || services.askYesNo(EndNowQuestion()))
         services.killProgram();
 }

@@ -10,9 +10,13 @@ class Services;
 // The text of the general error box for an error text.
 QString ErrorBoxText(const QString &error);
 
+// The question Cancel in the general error box asks before the program ends.
+QString EndNowQuestion();
+
 // Runs a command; a CommandError it throws, running out of memory or any other standard
-// exception is shown in the general error box, whose Cancel ends the program. No exception
-// leaves this function, so none crosses the event loop.
+// exception is shown in the general error box. Its Cancel ends the program, once the user has
+// answered Yes to EndNowQuestion() where there is something to lose (Services::somethingToLose).
+// No exception leaves this function, so none crosses the event loop.
 void RunCommand(Services &services, const std::function<void()> &command);
 
 // Connects a signal to a handler that runs inside the command guard: every handler of a control

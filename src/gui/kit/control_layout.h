@@ -43,6 +43,12 @@ QAction *AddMenuEntry(QMenu *menu, const char *name, const QString &caption);
 // Sets the keyboard focus order of controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget *> controls);
 
+// Sets the keyboard focus order of the controls that Tab reaches in a window or page in reading
+// order: line by line from the top (controls whose tops are less than half a line apart are on
+// one line), each line from the left. The parts of a compound control (a combo box's edit
+// field, a list's scroll bars) are not controls of their own.
+void SetReadingTabOrder(QWidget *container);
+
 // Fixes a control's colours: the background of its window, base and button roles, and with it
 // the colour of its text, so that a desktop theme of other colours (a dark one) cannot put its
 // own text colour on the fixed background.

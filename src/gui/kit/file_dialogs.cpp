@@ -37,9 +37,11 @@ std::optional<QString> askFileName(Services &services, const FileKind &kind,
 
 QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode)
 {
+    const bool open = mode == FileDialogRequest::Mode::Open;
     QStringList patterns{u"*."_s + kind.extension};
-    patterns += mode == FileDialogRequest::Mode::Open ? kind.alsoOpened : kind.alsoSaved;
-    return kind.name + u" ("_s + patterns.join(u' ') + u')';
+    patterns += open ? kind.alsoOpened : kind.alsoSaved;
+    const QString filter = kind.name + u" ("_s + patterns.join(u' ') + u')';
+    return open && kind.allFilesToo ? filter + u";;All files (*)"_s : filter;
 }
 
 QString WithDefaultExtension(const QString &chosen, const QString &extension)

@@ -11,10 +11,11 @@
 // The kind of file a command opens or saves: one filter entry and its default extension.
 struct FileKind
 {
-    QString name;           // "Text file"
-    QString extension;      // "txt", without the dot
-    QStringList alsoOpened; // further patterns the open dialog lists: "*.docx"
-    QStringList alsoSaved;  // further patterns the save dialog lists: "*.svg"
+    QString name;             // "Text file"
+    QString extension;        // "txt", without the dot
+    QStringList alsoOpened;   // further patterns the open dialog lists: "*.docx"
+    QStringList alsoSaved;    // further patterns the save dialog lists: "*.svg"
+    bool allFilesToo = false; // the open dialog offers "All files (*)" after the kind's entry
 };
 
 // The kinds of file the commands open and save. "Open" also reads the documents whose text it
@@ -27,6 +28,7 @@ inline const FileKind TextFileKind{
      QStringLiteral("*.epub"), QStringLiteral("*.pdf"), QStringLiteral("*.html"),
      QStringLiteral("*.htm"), QStringLiteral("*.xhtml")},
     {},
+    true,
 };
 inline const FileKind CsvFileKind{QStringLiteral("Excel csv"), QStringLiteral("csv"), {}, {}};
 inline const FileKind SeekFileKind{QStringLiteral("Seek file"), QStringLiteral("seek"), {}, {}};
@@ -37,8 +39,9 @@ inline const FileKind ConcordanceFileKind{
 inline const FileKind PictureFileKind{
     QStringLiteral("PNG or SVG picture"), QStringLiteral("png"), {}, {QStringLiteral("*.svg")}};
 
-// The one filter entry of a dialog in Qt's form: "Text file (*.txt)", with the further patterns
-// of alsoOpened to open and of alsoSaved to save.
+// The filter of a dialog in Qt's form: "Text file (*.txt)", with the further patterns of
+// alsoOpened to open and of alsoSaved to save; to open, followed by ";;All files (*)" where the
+// kind offers it, so that a text named otherwise can be chosen.
 QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode);
 
 // Asks for a file to open ("Open your file", starting in the executable's folder). On cancel it

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QImage;
@@ -19,7 +20,7 @@ struct FileDialogRequest
 
     Mode mode;
     QString title;
-    QString filter; // exactly one entry, in Qt's form: "Text file (*.txt)"
+    QString filter; // in Qt's form: "Text file (*.txt)", entries joined by ";;", the first chosen
     QString folder; // where the dialog starts
 };
 
@@ -43,8 +44,17 @@ public:
         showMessage(ApplicationTitle(), text, Icon::None);
     }
 
-    // The general error box with OK and Cancel; the text is complete.
+    // The general error box with OK and Cancel; the text is complete. Escape and closing the box
+    // answer OK: only Cancel itself (a click, or Alt+C) answers Cancel.
     virtual ErrorChoice showErrorBox(const QString &text) = 0;
+
+    // A question with Yes and No, No the default; Escape and closing the box answer No.
+    virtual bool askYesNo(const QString &question) = 0;
+
+    // Whether ending the program now would lose anything the user made (a text, results, a
+    // list); the window that holds them says so. Without a check there is always something.
+    void setLossCheck(std::function<bool()> check) { m_lossCheck = std::move(check); }
+    bool somethingToLose() const { return !m_lossCheck || m_lossCheck(); }
 
     // The file name the user chose, as the dialog gives it; nothing when the user cancels.
     virtual std::optional<QString> askFileName(const FileDialogRequest &request) = 0;
@@ -72,4 +82,12 @@ public:
     // not waited for. False when no program took it (the file is missing or no viewer is
     // registered for its type).
     virtual bool openDocument(const QString &path) = 0;
+
+    // Opens a local file with the desktop's default text viewer (the program registered for
+    // plain text), whatever the file's own type. False when the file is missing or there is no
+    // such viewer.
+    virtual bool openAsText(const QString &path) = 0;
+
+private:
+    std::function<bool()> m_lossCheck;
 };

@@ -111,15 +111,7 @@ LetterFrequencyPage::LetterFrequencyPage(Services &services, TextAreaWidget &tex
         = SmallControl<QPushButton>(this, "Button22", {212, 464, 75, 24}, u"Save List as"_s);
     auto *clearButton = SmallControl<QPushButton>(this, "Button23", {300, 464, 75, 24}, u"Clear"_s);
 
-    const auto box = [this](CharacterGroup group) { return m_classBoxes[std::size_t(group)]; };
-    SetTabOrder({m_frequencyList,     box(Letters),      box(Digits),     box(At),
-                 box(Exclamation),    box(Hash),         box(Dollar),     box(Percent),
-                 box(Spaces),         box(Parentheses),  box(Asterisk),   box(Plus),
-                 box(Comma),          box(Hyphen),       box(FullStop),   box(Slashes),
-                 box(Colon),          m_countButton,     box(Question),   box(AngleBrackets),
-                 box(SquareBrackets), box(Braces),       box(Underscore), box(Tilde),
-                 box(Quote),          box(Semicolon),    box(Bar),        box(Equals),
-                 selectAllButton,     unselectAllButton, saveButton,      clearButton});
+    SetReadingTabOrder(this);
 
     for (const auto &[button, handler] :
          {std::pair{m_countButton, &LetterFrequencyPage::count},
@@ -190,4 +182,9 @@ void LetterFrequencyPage::saveList()
 void LetterFrequencyPage::clearList()
 {
     m_frequencyList->clear();
+}
+
+bool LetterFrequencyPage::holdsLines() const
+{
+    return m_frequencyList->count() > 0;
 }

@@ -33,6 +33,8 @@ public:
     // "Save List as": the list's lines to a chosen file.
     void saveList();
     void clearList();
+    // Whether the list holds any line.
+    bool holdsLines() const;
 
 private:
     void createClassBoxes();

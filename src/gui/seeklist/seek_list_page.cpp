@@ -55,8 +55,7 @@ SeekListPage::SeekListPage(Services &services, QWidget *parent)
     auto *downloadButton = PlaceControl<QPushButton>(
         this, "Button28", {44, 445, 336, 35}, u"Download Seek List:   "_s + ProductSiteHost());
 
-    SetTabOrder({openButton, m_filePath, m_newWord, addButton, m_seekList, removeSelectedButton,
-                 removeAllButton, saveButton, okButton, downloadButton});
+    SetReadingTabOrder(this);
 
     for (const auto &[button, handler] :
          {std::pair{openButton, &SeekListPage::openSeekList},

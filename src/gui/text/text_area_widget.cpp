@@ -6,13 +6,38 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 TextAreaWidget::TextAreaWidget(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Tab and Shift+Tab lead out of the area, as out of every other control; Ctrl+Tab types a
+    // tab (keyPressEvent).
+    setTabChangesFocus(true);
+}
+
+void TextAreaWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & ~Qt::KeypadModifier; // Enter of the keypad is Enter
+    if (event->key() == Qt::Key_Tab && modifiers == Qt::ControlModifier) {
+        if (!isReadOnly())
+            insertPlainText(u"\t"_s);
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::ControlModifier) {
+        event->accept();
+        emit listRequested();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QByteArray TextAreaWidget::runBytes()

@@ -11,8 +11,9 @@
 class QMimeData;
 
 // The text area: a plain text editor that takes a dropped file as a request to open it and
-// never lets a NUL in. It tells the window through its signals, which are sent once the drop or
-// the insert has ended, never while the drag's source still waits for it.
+// never lets a NUL in. Tab and Shift+Tab move the focus on, Ctrl+Tab types a tab, and
+// Ctrl+Enter asks for a word list. It tells the window through its signals, which are sent once the
+// drop or the insert has ended, never while the drag's source still waits for it.
 class TextAreaWidget : public QPlainTextEdit
 {
     Q_OBJECT
@@ -37,8 +38,11 @@ signals:
     void fileDropped(const QString &path);
     // Pasted or dropped text held a NUL; it went in cut before the first one.
     void invalidCharactersInserted();
+    // Ctrl+Enter: the words of the text are to be listed.
+    void listRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -16,5 +16,7 @@ void OpenWebPage(Services &services, const QString &address);
 
 // Opens "Quenby Help.chm" from the program's folder with the viewer registered for it. Where no
 // viewer takes it (as on most Linux desktops), the same document as HTML pages, help/index.html
-// in that folder, opens instead. Nothing is reported either way.
+// in that folder, opens instead. Where nothing opens the pages either, the first page opens in
+// the text viewer (where there is one) and an information box names the pages' folder. Help
+// that is not there at all is not reported.
 void OpenHelpDocument(Services &services, const QString &programFolder);

@@ -10,6 +10,7 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -63,20 +64,56 @@ std::optional<bool> RoutingTableAnswer()
     return false;
 }
 
-// Whether the desktop names a program for the MIME type, answered before the deadline.
-// xdg-mime prints the program's desktop entry, or nothing when there is none; it is started
-// without a shell. A query that does not answer in time counts as no program.
-bool ViewerRegistered(const QString &mimeType, const QDeadlineTimer &deadline)
+// The desktop entry the desktop names for a MIME type, answered before the deadline; empty when
+// there is none. xdg-mime is started without a shell.
+QString DefaultEntry(const QString &mimeType, const QDeadlineTimer &deadline)
 {
     QProcess query;
     query.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType});
     if (!query.waitForFinished(int(deadline.remainingTime()))) {
         query.kill();
         query.waitForFinished();
-        return false;
+        return QString();
     }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-        && !query.readAllStandardOutput().trimmed().isEmpty();
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(query.readAllStandardOutput().trimmed());
+}
+
+// Whether the desktop names a program for the MIME type, answered before the deadline. A query
+// that does not answer in time counts as no program.
+bool ViewerRegistered(const QString &mimeType, const QDeadlineTimer &deadline)
+{
+    return !DefaultEntry(mimeType, deadline).isEmpty();
+}
+
+// The command line of a desktop entry (its "Exec" key in the group "Desktop Entry"), with the
+// file put in for its field code; empty when it has none.
+QStringList EntryCommand(const QString &entryFile, const QString &file)
+{
+    QFile entry(entryFile);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool mainGroup = false;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            mainGroup = line == u"[Desktop Entry]"_s;
+        else if (mainGroup && line.startsWith(u"Exec="_s)) {
+            QStringList command;
+            for (const QString &argument : QProcess::splitCommand(line.sliced(5))) {
+                if (argument == u"%f"_s || argument == u"%F"_s || argument == u"%u"_s
+                    || argument == u"%U"_s)
+                    command.append(file);
+                else if (!(argument.size() == 2 && argument.startsWith(u'%')))
+                    command.append(argument); // other field codes stand for nothing here
+            }
+            if (!command.contains(file) && !command.isEmpty())
+                command.append(file);
+            return command;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -110,4 +147,22 @@ bool OpenWithRegisteredViewer(const QString &path)
         return false;
     // xdg-open starts the registered program; as a separate process, it is not waited for.
     return QProcess::startDetached(u"xdg-open"_s, {file.absoluteFilePath()});
+}
+
+bool OpenWithTextViewer(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    const QString entry
+        = DefaultEntry(u"text/plain"_s, QDeadlineTimer(std::chrono::milliseconds(500)));
+    if (entry.isEmpty())
+        return false;
+    QStringList command
+        = EntryCommand(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry),
+                       file.absoluteFilePath());
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
 }

@@ -19,3 +19,9 @@ void OpenInBrowser(const QString &address);
 // registered for its type or xdg-open cannot start: xdg-open itself starts whether or not a viewer
 // exists and fails out of sight, so its start alone cannot tell.
 bool OpenWithRegisteredViewer(const QString &path);
+
+// Opens a local file with the desktop's default program for plain text (`xdg-mime query
+// default text/plain`, half a second to answer), started from its desktop entry's command line
+// as a separate program without a shell, whatever the file's own type. False when the file is
+// missing, there is no such program or it cannot start.
+bool OpenWithTextViewer(const QString &path);

@@ -1,5 +1,6 @@
 #include "gui/wordlist/all_words_configure_page.h"
 
+#include "core/common/command_error.h"
 #include "core/common/decimal_integer.h"
 #include "core/seeklist/seek_file.h"
 #include "core/wordlist/phrase_count.h"
@@ -70,6 +71,17 @@ QCheckBox *OptionBox(QWidget *parent, const char *name, const QRect &geometry,
     return box;
 }
 
+// The whole number a box holds. A text that is none is named by the box, as screen readers call
+// it: «Minimum length: "2a" is an invalid integer».
+qint64 BoxNumber(const QComboBox *box)
+{
+    try {
+        return ParseDecimalInteger(box->currentText());
+    } catch (const CommandError &error) {
+        throw CommandError(box->accessibleName() + u": "_s + error.text());
+    }
+}
+
 } // namespace
 
 AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent)
@@ -107,9 +119,7 @@ AllWordsConfigurePage::AllWordsConfigurePage(Services &services, QWidget *parent
     auto *okButton = PlaceControl<QPushButton>(this, "Button26", {159, 384, 75, 25}, u"OK"_s);
 
     createWordChoices();
-    SetTabOrder({m_lengthFilter, m_minimumLength, m_maximumLength, m_exactLengthOnly, m_exactLength,
-                 m_letterCase, m_ignoreNumbers, m_unicodeWords, m_vowelFilter, m_phraseWords,
-                 m_minimumFrequency, okButton, m_leaveOut, m_chooseStopList, m_stopListFile});
+    SetReadingTabOrder(this);
 
     ConnectCommand(m_services, m_exactLengthOnly, &QCheckBox::toggled, this,
                    &AllWordsConfigurePage::exactLengthToggled);
@@ -170,8 +180,8 @@ WordListOptions AllWordsConfigurePage::options() const
     WordListOptions options;
     options.lengthFilter = m_lengthFilter->isChecked();
     if (options.lengthFilter) {
-        options.minimumLength = ParseDecimalInteger(m_minimumLength->currentText());
-        options.maximumLength = ParseDecimalInteger(m_maximumLength->currentText());
+        options.minimumLength = BoxNumber(m_minimumLength);
+        options.maximumLength = BoxNumber(m_maximumLength);
     }
     options.vowelFilter = m_vowelFilter->isChecked();
     options.ignoreNumbers = m_ignoreNumbers->isChecked();
@@ -245,8 +255,8 @@ void AllWordsConfigurePage::applyExactLength()
 void AllWordsConfigurePage::checkPickedRange(QComboBox *picked, QComboBox *other,
                                              const QString &fallback)
 {
-    const qint64 pickedValue = ParseDecimalInteger(picked->currentText());
-    const qint64 otherValue = ParseDecimalInteger(other->currentText());
+    const qint64 pickedValue = BoxNumber(picked);
+    const qint64 otherValue = BoxNumber(other);
     const auto [minimum, maximum] = picked == m_minimumLength ? std::pair{pickedValue, otherValue}
                                                               : std::pair{otherValue, pickedValue};
     if (minimum > maximum) {

@@ -3,6 +3,7 @@
 #include "core/wordlist/grid_text_sort.h"
 #include "core/wordlist/results_export.h"
 #include "core/wordlist/results_table.h"
+#include "core/wordlist/run_notes.h"
 #include "core/wordlist/word_list_run.h"
 #include "gui/chart/chart_window.h"
 #include "gui/concordance/concordance_window.h"
@@ -50,13 +51,17 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
-// The status after a run that listed: the words the shares are of, and for a text that seems
-// written without spaces a hint of the option that finds its words.
-QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text)
+// The status panel's line after a run: the words it found, or why it listed nothing, after the
+// hint to find words by Unicode's rules where the text seems to be written without spaces.
+QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text,
+                  const std::optional<QString> &nothingListed)
 {
     if (run.counting().unicodeWords)
-        return u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
-    const QString words = u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
+        return nothingListed ? *nothingListed
+                             : u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
+    const QString words = nothingListed
+        ? *nothingListed
+        : u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
     if (!run.suggestsUnicodeWords(text))
         return words;
     return u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"
@@ -121,10 +126,7 @@ WordListPage::WordListPage(Services &services, RunProgress &progress, Sources so
         = SmallControl<QPushButton>(this, "Button19", {180, 472, 80, 22}, u"Copy to Clip"_s);
     m_clearButton = SmallControl<QPushButton>(this, "Button6", {286, 472, 80, 22}, u"Clear"_s);
 
-    SetTabOrder({m_saveTxtButton, m_resultsView, m_clearButton, m_allWordsOption,
-                 m_configureAllWords, m_seekListOption, m_configureSeekList, m_listButton,
-                 m_saveCsvButton, m_sortByWordButton, m_sortByFrequencyButton, m_sortByRankButton,
-                 m_copyButton, m_sortByShareButton});
+    SetReadingTabOrder(this);
     connectHandlers();
     createWindows();
 }
@@ -138,11 +140,14 @@ void WordListPage::createWindows()
                                           this);
     connect(m_concordance, &ConcordanceWindow::occurrenceChosen, this,
             &WordListPage::occurrenceChosen);
-    m_chart = new ChartWindow(m_services, m_progress,
-                              {.dispersionWords = [this] { return dispersionWords(); },
-                               .textBytes = m_sources.textBytes,
-                               .run = [this] { return lookupRun(); }},
-                              this);
+    // After a run the chart shows that run's text in every view, its dispersion too.
+    m_chart = new ChartWindow(
+        m_services, m_progress,
+        {.dispersionWords = [this] { return dispersionWords(); },
+         .textBytes = [this] { return m_lastRun ? m_runText : m_sources.textBytes(); },
+         .run = [this] { return lookupRun(); },
+         .holdsText = m_sources.holdsText},
+        this);
 }
 
 void WordListPage::createResultsView()
@@ -152,6 +157,8 @@ void WordListPage::createResultsView()
     m_resultsView->setModel(m_results);
     m_resultsView->setFont(ArialFont(13));
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move between its cells.
+    m_resultsView->setTabKeyNavigation(false);
     m_resultsView->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Rows picked together (Ctrl or Shift with a click) are the words of the chart's dispersion.
     m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -233,8 +240,11 @@ void WordListPage::listWords()
         return; // a second run cannot start while one runs
     // The run works on this copy of the text: edits made meanwhile count from the next run.
     const QByteArray text = m_sources.textBytes();
-    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty()))
+    if (const std::optional<WordListRun> run = requestedRun(text.isEmpty())) {
+        warnOfUnmatchableEntries(*run);
+        m_runText = text;
         resultsChanged(list(*run, text));
+    }
     emit listFinished();
 }
 
@@ -276,10 +286,26 @@ std::vector<WordCount> WordListPage::list(const WordListRun &run, QByteArrayView
     m_results->update([&](ResultsGrid &grid) {
         rows = run.write(grid, count.tally, count.spaceSeparatedWords, QLocale());
     });
-    if (!rows)
-        return {};
-    emit statusChanged(RunStatus(run, count, text));
-    return std::move(*rows);
+    // A run that lists nothing says why, unless it was stopped before the end of its text.
+    const std::optional<QString> reason
+        = (!rows || rows->empty()) && count.countedBytes == text.size()
+        ? NothingListedReason(run, count.tally)
+        : std::nullopt;
+    if (reason || rows)
+        emit statusChanged(RunStatus(run, count, text, reason));
+    return rows ? std::move(*rows) : std::vector<WordCount>();
+}
+
+void WordListPage::warnOfUnmatchableEntries(const WordListRun &run)
+{
+    const QStringList entries = UnmatchableEntries(run);
+    if (entries == m_unmatchableEntries)
+        return; // told once for the list
+    m_unmatchableEntries = entries;
+    if (std::optional<QString> warning = UnmatchableEntriesWarning(run)) {
+        (*warning)[0] = warning->at(0).toUpper();
+        m_services.showMessage(u"Warning"_s, *warning, Services::Icon::Warning);
+    }
 }
 
 bool WordListPage::firstKeyEmpty(int column) const
@@ -410,4 +436,5 @@ void WordListPage::showChart()
 void WordListPage::noteTextChanged()
 {
     m_concordance->noteTextChanged();
+    m_chart->noteTextChanged();
 }

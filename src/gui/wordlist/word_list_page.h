@@ -55,6 +55,8 @@ public:
                  QWidget *parent = nullptr);
 
     ResultsTable *results() const { return m_results; }
+    // Whether the table holds the rows of a run.
+    bool holdsResults() const { return !m_listedRows.empty(); }
 
     // Which list a run makes: "Seek List" (true) or "All words" (false).
     bool seekListMode() const;
@@ -100,7 +102,7 @@ public:
     WordListRun lookupRun() const;
 
 signals:
-    // The status panel's text after a run.
+    // The status panel's text after a run: its count, or why it listed nothing.
     void statusChanged(const QString &text);
     // "<< List! >>" is done, whether or not a run listed anything.
     void listFinished();
@@ -125,8 +127,12 @@ private:
     // The option and the settings of the mode it picks.
     RunSettings runSettings() const;
     // Lists the words of the text, given as RunTextBytes of it, and gives the rows listed in the
-    // table's order.
+    // table's order. The status then shows the number of space separated words, or why nothing
+    // was listed.
     std::vector<WordCount> list(const WordListRun &run, QByteArrayView text);
+    // Names the entries of the run's list that can never match (UnmatchableEntriesWarning) in a
+    // warning, once for the same entries.
+    void warnOfUnmatchableEntries(const WordListRun &run);
 
     bool firstKeyEmpty(int column) const;
     void sortNumeric(int column);
@@ -161,7 +167,9 @@ private:
     QPushButton *m_clearButton;
     ResultsMenu *m_menu = nullptr;
     std::optional<WordListRun> m_lastRun;
+    QByteArray m_runText;                // the text the last run counted, as RunTextBytes writes it
     std::vector<WordCount> m_listedRows; // as the last run or Clear left them
+    QStringList m_unmatchableEntries;    // of the list last warned of
     ConcordanceWindow *m_concordance = nullptr;
     ChartWindow *m_chart = nullptr;
 };

@@ -116,17 +116,20 @@ QByteArray WordsResult(const WordsRequest &request, ProgressLine &progress)
         count.addFile(document ? QByteArrayView(*document) : input.bytes());
     }
     progress.clear();
-    if (run.suggestsUnicodeWords(count.textStart()))
-        progress.note(u"the text seems to be written without spaces between its words:"
-                      " --unicode-words finds them"_s);
 
     // The table as a newly started window holds it, then as the run leaves it: a run over an
-    // empty text changes nothing. A run that lists nothing says why, as the window's status.
+    // empty text changes nothing. A run that lists nothing says why, as the window's status;
+    // otherwise a text that seems written without spaces gets the hint of the window's status.
     ResultsGrid grid;
+    std::optional<QString> reason;
     if (!count.textEmpty()) {
         run.write(grid, count.tally(), count.spaceSeparatedWords(), request.locale);
-        if (const std::optional<QString> reason = NothingListedReason(run, count.tally()))
-            progress.note(*reason);
+        reason = NothingListedReason(run, count.tally());
     }
+    if (reason)
+        progress.note(*reason);
+    else if (run.suggestsUnicodeWords(count.textStart()))
+        progress.note(u"the text seems to be written without spaces between its words:"
+                      " --unicode-words finds them"_s);
     return formatted(grid, request.format);
 }

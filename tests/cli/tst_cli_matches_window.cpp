@@ -609,42 +609,46 @@ void TestCliMatchesWindow::replacedTextMatches()
 }
 
 // A classic run of a text written without spaces: the window's status and quenby-cli's
-// standard error both point to Unicode words.
+// standard error both point to Unicode words, once, and a run that lists nothing says why.
 void TestCliMatchesWindow::hintMatches_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("unicodeWords");
-    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QByteArray>("err"); // of quenby-cli; naming the option, so does the status
 
     const QByteArray chinese = Scripts.first(Scripts.indexOf('\n') + 1);
-    QTest::newRow("Chinese") << chinese << false << true;
-    QTest::newRow("Chinese, Unicode words") << chinese << true << false;
-    QTest::newRow("Chinese .docx") << ChineseDocx() << false << true;
-    QTest::newRow("mostly English") << Mixed + Scripts << false << false;
+    const QByteArray hint = "quenby-cli: the text seems to be written without spaces between its "
+                            "words: --unicode-words finds them\n";
+    QTest::newRow("Chinese") << chinese << false << hint;
+    QTest::newRow("Chinese, Unicode words") << chinese << true << QByteArray();
+    QTest::newRow("Chinese .docx") << ChineseDocx() << false << hint;
+    QTest::newRow("mostly English") << Mixed + Scripts << false << QByteArray();
+    QTest::newRow("nothing listed: the reason alone")
+        << QString(59, QChar(0x3042)).toUtf8() << false
+        << "quenby-cli: No word passed the filters: the longest word has 59 characters; the "
+           "length filter keeps 2 to 50; for a text written without spaces, tick \"Unicode word "
+           "boundaries\"\n"_ba;
 }
 
 void TestCliMatchesWindow::hintMatches()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, unicodeWords);
-    QFETCH(bool, hint);
+    QFETCH(QByteArray, err);
 
     const QString input = writeInput(bytes);
     openInWindow(input);
     m_window->unicodeWords()->setChecked(unicodeWords);
     click(m_window->listButton());
-    QCOMPARE(m_window->status()->accessibleDescription().contains(u"Unicode word boundaries"_s),
-             hint);
+    QCOMPARE(m_window->status()->accessibleDescription().count(u"Unicode word boundaries"_s),
+             err.isEmpty() ? 0 : 1);
 
     QStringList cli{u"words"_s, input};
     if (unicodeWords)
         cli << u"--unicode-words"_s;
     const CliRun run = RunCli(cli);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.err,
-             hint ? "quenby-cli: the text seems to be written without spaces between its words: "
-                    "--unicode-words finds them\n"_ba
-                  : QByteArray());
+    QCOMPARE(run.err, err);
 }
 
 QTEST_MAIN(TestCliMatchesWindow)

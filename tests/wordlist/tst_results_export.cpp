@@ -107,7 +107,7 @@ void TestResultsExport::save(const QString &command)
 {
     for (QAction *entry : {m_window->saveResultsEntry(), m_window->saveListAsTextEntry(),
                            m_window->saveListAsCsvEntry()}) {
-        if (entry->text() == command) {
+        if (QString(entry->text()).remove(u'&') == command) { // without its access key's mark
             entry->trigger();
             return;
         }

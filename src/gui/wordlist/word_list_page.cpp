@@ -51,17 +51,17 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
-// The status panel's line after a run: the words it found, or why it listed nothing, after the
-// hint to find words by Unicode's rules where the text seems to be written without spaces.
+// The status panel's line after a run: why it listed nothing (which names the option for a text
+// written without spaces), or the words it found, after the hint to find words by Unicode's
+// rules where the text seems to be written without spaces.
 QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text,
                   const std::optional<QString> &nothingListed)
 {
+    if (nothingListed)
+        return *nothingListed;
     if (run.counting().unicodeWords)
-        return nothingListed ? *nothingListed
-                             : u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
-    const QString words = nothingListed
-        ? *nothingListed
-        : u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
+        return u"Unicode words: "_s + QLocale().toString(count.unicodeWords);
+    const QString words = u"space separated words: "_s + QString::number(count.spaceSeparatedWords);
     if (!run.suggestsUnicodeWords(text))
         return words;
     return u"No spaces? Try \"Unicode word boundaries\" on the All Words Configure page: the text"

@@ -107,7 +107,8 @@ void TestResultsExport::save(const QString &command)
 {
     for (QAction *entry : {m_window->saveResultsEntry(), m_window->saveListAsTextEntry(),
                            m_window->saveListAsCsvEntry()}) {
-        if (QString(entry->text()).remove(u'&') == command) { // without its access key's mark
+        // The caption without its mnemonic's "&".
+        if (QString(entry->text()).remove(u'&') == command) {
             entry->trigger();
             return;
         }

@@ -51,9 +51,9 @@ QIcon SpreadsheetIcon()
     return QIcon(pixmap);
 }
 
-// The status panel's line after a run: why it listed nothing (which names the option that finds
-// the words of a text written without spaces where that is why), or the words it found, after
-// the hint to find words by Unicode's rules where the text seems to be written without spaces.
+// The status panel's line after a run: why it listed nothing (which names the option for a text
+// written without spaces), or the words it found, after the hint to find words by Unicode's
+// rules where the text seems to be written without spaces.
 QString RunStatus(const WordListRun &run, const WordListCount &count, QByteArrayView text,
                   const std::optional<QString> &nothingListed)
 {

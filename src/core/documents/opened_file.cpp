@@ -54,12 +54,12 @@ TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &prog
     return document ? std::move(*document) : DecodeTextFile(bytes);
 }
 
-TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
+FileText ReadFileText(const QString &path, const OpenProgress &progress)
 {
     QFile file;
     const OpenOutcome opened = OpenRegularFile(file, path);
     if (opened != OpenOutcome::Opened)
-        throw UnableToOpenFileError(path, OpenFailureReason(opened, errno));
+        throw DocumentError(OpenFailureReason(opened, errno));
     QByteArray bytes;
     const qint64 size = file.size();
     bool stopped = false;
@@ -70,20 +70,29 @@ TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress
     if (stopped)
         throw OpenCancelled{};
     if (outcome == ReadOutcome::Failed)
-        throw UnableToOpenFileError(path, file.errorString());
+        throw DocumentError(file.errorString());
     if (outcome == ReadOutcome::Shortened)
-        throw UnableToOpenFileError(path, u"changed while being read"_s);
+        throw DocumentError(u"changed while being read"_s);
     file.close();
     // A text file is decoded here; a document is read by the reader process.
+    FileText read;
+    read.start = DocumentStartOf(bytes, path);
+    if (read.start == DocumentStart::Text) {
+        if (LooksBinary(bytes))
+            throw DocumentError(BinaryFileReason());
+        read.content = DecodeTextFile(bytes);
+        return read;
+    }
+    ReaderText text = ReadDocumentApart(bytes, read.start, progress);
+    bytes = QByteArray();
+    read.content = {QString::fromUtf8(std::exchange(text.utf8, {})), text.cutAtNul};
+    return read;
+}
+
+TextFileContent ReadOpenedFile(const QString &path, const OpenProgress &progress)
+{
     try {
-        std::optional<ReaderText> text = ReadDocumentOf(bytes, path, progress);
-        if (!text) {
-            if (LooksBinary(bytes))
-                throw UnableToOpenFileError(path, BinaryFileReason());
-            return DecodeTextFile(bytes);
-        }
-        bytes = QByteArray();
-        return {QString::fromUtf8(std::exchange(text->utf8, {})), text->cutAtNul};
+        return ReadFileText(path, progress).content;
     } catch (const DocumentError &error) {
         throw UnableToOpenFileError(path, error.reason());
     }

@@ -46,6 +46,18 @@ DecodeDocument(QByteArrayView bytes, const OpenProgress &progress = {}, QStringV
 TextFileContent DecodeOpenedBytes(QByteArrayView bytes, const OpenProgress &progress = {},
                                   QStringView fileName = {});
 
+// A file's text as "Open" reads it, and the start that told its kind (DocumentStartOf).
+struct FileText
+{
+    TextFileContent content;
+    DocumentStart start = DocumentStart::Text;
+};
+
+// Reads a regular file as ReadOpenedFile does; throws DocumentError with the reason alone (no
+// file name), for a list of files that shows each file's reason beside its name, and
+// OpenCancelled.
+FileText ReadFileText(const QString &path, const OpenProgress &progress = {});
+
 // Reads a regular file, up to its size when opened, and decodes it as DecodeOpenedBytes does,
 // with the path as its name: a text file here, a document in the reader process
 // (ReadDocumentOf, reader_process.h). Throws CommandError «Unable to open file "path": reason»

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -380,7 +382,21 @@ void CorpusWindow::takeList(CorpusWordList list, const ReadCorpus &corpus, const
     m_listedCorpus = corpus;
     m_listedRun = run;
     m_list->setList(std::move(list), names);
-    m_listView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    QHeaderView *header = m_listView->horizontalHeader();
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    // The fixed columns as wide as their numbers need; each file's as its name, within reason.
+    const QFontMetrics metrics = m_listView->fontMetrics();
+    const int digit = metrics.horizontalAdvance(u'0');
+    const int widths[] = {7, 18, 10, 12, 7, 9, 8};
+    for (int column = 0; column < CorpusFirstFileColumn; ++column)
+        header->resizeSection(column, widths[column] * digit + 16);
+    // A header of tens of thousands of columns resizes each one slowly: past the first few
+    // hundred, the files' columns keep one width.
+    const int sized = std::min(m_list->columnCount(), int(CorpusFirstFileColumn) + 500);
+    for (int column = CorpusFirstFileColumn; column < sized; ++column) {
+        const int name = metrics.horizontalAdvance(names[column - CorpusFirstFileColumn]) + 24;
+        header->resizeSection(column, std::clamp(name, 8 * digit, 30 * digit));
+    }
 }
 
 void CorpusWindow::copyList()

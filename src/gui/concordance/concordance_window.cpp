@@ -282,8 +282,9 @@ void ConcordanceWindow::search(const QString &typed)
             finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
                 made = MakeConcordance(run, text, words, sort, collation,
                                        [&](qint64 done) { return !report(done); });
-                if (made) // the table of positions, made here rather than at a click
-                    made->concordance.textPosition(0);
+                // The table of positions, made here rather than at a click.
+                if (made && made->concordance.size() > 0)
+                    made->concordance.textSpan(made->concordance.occurrences().front());
             });
         } catch (...) {
             showTitle();
@@ -380,8 +381,8 @@ void ConcordanceWindow::goToOccurrence(qsizetype occurrence)
         return;
     const Concordance &concordance = m_lines->concordance();
     const Occurrence &place = concordance.occurrences()[std::size_t(occurrence)];
-    emit occurrenceChosen(concordance.textPosition(place.start),
-                          concordance.textPosition(place.start + qsizetype(place.length)));
+    const auto [from, to] = concordance.textSpan(place);
+    emit occurrenceChosen(from, to);
 }
 
 void ConcordanceWindow::noteTextChanged()

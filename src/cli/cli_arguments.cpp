@@ -24,6 +24,8 @@ const std::vector<CliCommand> &CliCommands()
     static const std::vector<CliCommand> commands{
         {u"words"_s, WordsHelp, [](const QStringList &a) -> CliRequest { return ParseWords(a); }},
         {u"kwic"_s, KwicHelp, [](const QStringList &a) -> CliRequest { return ParseKwic(a); }},
+        {u"corpus"_s, CorpusHelp,
+         [](const QStringList &a) -> CliRequest { return ParseCorpus(a); }},
         {u"letters"_s, LettersHelp,
          [](const QStringList &a) -> CliRequest { return ParseLetters(a); }},
         {u"replace"_s, ReplaceHelp,

@@ -23,6 +23,12 @@ CommandHelp KwicHelp();
 KwicRequest ParseKwic(const QStringList &arguments);
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress);
 
+// The word list of a corpus of files and folders, as the corpus window's Save CSV or Copy
+// writes it; the files left out or not read are named on standard error.
+CommandHelp CorpusHelp();
+CorpusRequest ParseCorpus(const QStringList &arguments);
+QByteArray CorpusResult(const CorpusRequest &request, ProgressLine &progress);
+
 // The letter frequency lines, each ended by CR LF.
 CommandHelp LettersHelp();
 LettersRequest ParseLetters(const QStringList &arguments);

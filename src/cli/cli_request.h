@@ -2,6 +2,7 @@
 
 #include "core/common/user_error.h"
 #include "core/concordance/concordance.h"
+#include "core/corpus/corpus_table.h"
 #include "core/letters/character_classes.h"
 #include "core/wordlist/word_list_builder.h"
 
@@ -57,6 +58,14 @@ struct KwicRequest : WordRunRequest
     bool corpus = false;
 };
 
+// The word list of a corpus as the corpus window's Save CSV (or Copy) writes it.
+struct CorpusRequest : WordRunRequest
+{
+    bool subfolders = true;
+    bool fileColumns = true;
+    CorpusTableFormat format = CorpusTableFormat::Csv;
+};
+
 struct LettersRequest
 {
     ClassSelection classes{};
@@ -75,7 +84,7 @@ struct ReplaceRequest
 };
 
 using CliRequest = std::variant<HelpRequest, VersionRequest, WordsRequest, KwicRequest,
-                                LettersRequest, ReplaceRequest>;
+                                CorpusRequest, LettersRequest, ReplaceRequest>;
 
 // A command line that asks for nothing the program does: the text says what is wrong.
 class UsageError : public UserError

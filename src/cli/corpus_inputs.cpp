@@ -12,19 +12,13 @@ ReadCorpus ReadCorpusInputs(const QStringList &paths, bool subfolders, ProgressL
         progress.note(u"%1: left out: %2"_s.arg(file.path, file.reason));
     ReadCorpus corpus;
     for (const QString &path : collected.files) {
-        CorpusFile file;
-        try {
-            file = ReadCorpusFile(path);
-        } catch (const UserError &error) {
-            // A file that is gone or cannot be opened is refused as a document is.
-            file = CorpusFile{path, {}, error.text(), {}};
-        }
+        CorpusFile file = ReadCorpusFile(path);
         if (file.isRead())
             corpus.push_back(std::move(file));
         else
             progress.note(u"%1: not read: %2"_s.arg(file.path, file.refusal));
     }
     if (corpus.empty())
-        throw InputError(u"--corpus"_s, u"no file could be read"_s);
+        throw InputError(u"corpus"_s, u"no file could be read"_s);
     return corpus;
 }

@@ -1,5 +1,5 @@
-// quenby-cli: the word list, the concordance, the letter frequency lines and search and replace
-// of the Quenby window, for files and pipes.
+// quenby-cli: the word list, the concordance, the corpus's word list, the letter frequency lines
+// and search and replace of the Quenby window, for files and pipes.
 #include "cli/cli_commands.h"
 #include "cli/cli_output.h"
 #include "cli/input_text.h"
@@ -35,6 +35,8 @@ QByteArray result(const CliRequest &request, ProgressLine &progress)
         return WordsResult(*words, progress);
     if (const auto *kwic = std::get_if<KwicRequest>(&request))
         return KwicResult(*kwic, progress);
+    if (const auto *corpus = std::get_if<CorpusRequest>(&request))
+        return CorpusResult(*corpus, progress);
     if (const auto *letters = std::get_if<LettersRequest>(&request))
         return LettersResult(*letters, progress);
     return ReplaceResult(std::get<ReplaceRequest>(request), progress);

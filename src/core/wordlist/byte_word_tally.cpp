@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <numeric>
 
 std::uint64_t ByteWordTally::Hash(QByteArrayView word)
 {
@@ -41,6 +42,14 @@ std::vector<ByteWordTally::Entry> ByteWordTally::entries() const
 
 std::optional<ByteWordTally::Entry> ByteWordTally::find(QByteArrayView word) const
 {
+    const std::optional<std::size_t> index = indexOf(word);
+    if (!index)
+        return std::nullopt;
+    return entry(*index);
+}
+
+std::optional<std::size_t> ByteWordTally::indexOf(QByteArrayView word) const
+{
     const std::size_t length = std::size_t(word.size());
     const auto probe = m_index.find(Hash(word), [&](std::size_t entry) {
         const Record &record = m_records[entry];
@@ -49,8 +58,7 @@ std::optional<ByteWordTally::Entry> ByteWordTally::find(QByteArrayView word) con
     });
     if (probe.entry == WordIndex::NotFound)
         return std::nullopt;
-    const Record &record = m_records[probe.entry];
-    return Entry{record.start, record.length, record.frequency, record.latest};
+    return probe.entry;
 }
 
 void ByteWordTally::append(ByteWordTally &&later)
@@ -63,6 +71,24 @@ void ByteWordTally::append(ByteWordTally &&later)
     const qint64 before = m_occurrences;
     for (const Entry &entry : later.entries())
         add(later.spelling(entry), entry.frequency, before + entry.latest);
+}
+
+std::vector<std::uint32_t> ByteWordTally::appendMapped(ByteWordTally &&later)
+{
+    std::vector<std::uint32_t> entryOf(later.m_records.size());
+    if (m_records.empty()) {
+        std::iota(entryOf.begin(), entryOf.end(), 0u);
+        *this = std::move(later);
+        return entryOf;
+    }
+    const qint64 before = m_occurrences;
+    for (std::size_t i = 0; i < later.m_records.size(); ++i) {
+        const Record &record = later.m_records[i];
+        entryOf[i] = std::uint32_t(add(later.m_spellings.data() + record.start, record.length,
+                                       Hash(later.spelling({record.start, record.length})),
+                                       record.head, record.frequency, before + record.latest));
+    }
+    return entryOf;
 }
 
 void ByteWordTally::insert(std::size_t slot, std::uint64_t hash, const char *word,

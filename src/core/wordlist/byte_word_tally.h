@@ -101,11 +101,22 @@ public:
 
     // The entry of the word, matched as count() matches words, or nothing.
     std::optional<Entry> find(QByteArrayView word) const;
+    // The same entry's number in entries(), or nothing.
+    std::optional<std::size_t> indexOf(QByteArrayView word) const;
+    // The entry of that number.
+    Entry entry(std::size_t index) const
+    {
+        const Record &record = m_records[index];
+        return {record.start, record.length, record.frequency, record.latest};
+    }
 
     // Adds the entries of a tally of the text that follows this tally's text: their
     // occurrences and latest spellings come after this tally's. An empty tally takes the later
     // one whole.
     void append(ByteWordTally &&later);
+    // The same, giving for each entry of the later tally (in its entries() order) the number of
+    // the entry of this tally that now holds its word.
+    std::vector<std::uint32_t> appendMapped(ByteWordTally &&later);
 
     // The entries in the order their words were first counted.
     std::vector<Entry> entries() const;
@@ -178,8 +189,9 @@ private:
     };
 
     // latest is where the word's latest occurrence stands; 0 for the last occurrence counted.
-    void add(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head,
-             qint64 frequency, qint64 latest = 0)
+    // Gives the number of the entry that holds the word.
+    std::size_t add(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head,
+                    qint64 frequency, qint64 latest = 0)
     {
         m_occurrences += frequency;
         if (latest == 0)
@@ -198,7 +210,7 @@ private:
         });
         if (probe.entry == WordIndex::NotFound) {
             insert(probe.slot, hash, word, length, head, frequency, latest);
-            return;
+            return m_records.size() - 1;
         }
         Record &record = m_records[probe.entry];
         record.frequency += frequency;
@@ -208,6 +220,7 @@ private:
             std::memcpy(m_spellings.data() + record.start, word, length);
             record.head = head;
         }
+        return probe.entry;
     }
 
     void insert(std::size_t slot, std::uint64_t hash, const char *word, std::size_t length,

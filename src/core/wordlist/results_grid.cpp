@@ -50,7 +50,12 @@ const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions()
 
 QString FormatShare(double percent, const QString &decimalPoint)
 {
-    QString text = QString::number(percent, 'f', 4);
+    return FormatDecimals(percent, 4, decimalPoint);
+}
+
+QString FormatDecimals(double number, int decimals, const QString &decimalPoint)
+{
+    QString text = QString::number(number, 'f', decimals);
     if (decimalPoint != u".")
         text.replace(u'.', decimalPoint);
     return text;
@@ -58,13 +63,24 @@ QString FormatShare(double percent, const QString &decimalPoint)
 
 std::vector<WordCount> RankedRows(std::vector<WordCount> entries)
 {
+    std::vector<WordCount> rows;
+    rows.reserve(entries.size());
+    for (const std::size_t i : RankedOrder(entries))
+        rows.push_back(std::move(entries[i]));
+    return rows;
+}
+
+std::vector<std::size_t> RankedOrder(const std::vector<WordCount> &entries)
+{
     // A stable sort by ascending frequency, reversed: the highest frequency first, equal
     // frequencies in reverse entry order.
-    std::stable_sort(entries.begin(), entries.end(), [](const WordCount &a, const WordCount &b) {
-        return a.frequency < b.frequency;
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].frequency < entries[b].frequency;
     });
-    std::reverse(entries.begin(), entries.end());
-    return entries;
+    std::reverse(order.begin(), order.end());
+    return order;
 }
 
 void FillResultsTable(ResultsGrid &grid, const std::vector<WordCount> &rankedRows, qint64 shareBase,

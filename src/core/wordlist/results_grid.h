@@ -55,10 +55,14 @@ const std::array<QString, ResultsGrid::ColumnCount> &ResultsColumnCaptions();
 // A share in percent with four decimals, the locale's decimal separator (decimalPoint, as
 // QLocale::decimalPoint() gives it) and no grouping.
 QString FormatShare(double percent, const QString &decimalPoint);
+// A number with that many decimals, written as FormatShare writes a share.
+QString FormatDecimals(double number, int decimals, const QString &decimalPoint);
 
 // The entries (in the order of their sort by word) in the order of the table's rows: from the
 // highest frequency down, equal frequencies in reverse entry order.
 std::vector<WordCount> RankedRows(std::vector<WordCount> entries);
+// The order of RankedRows: its row k is entries[order[k]].
+std::vector<std::size_t> RankedOrder(const std::vector<WordCount> &entries);
 
 // Writes the rows (as RankedRows orders them) into the table: every cell emptied first, then one
 // data row per entry with its frequency, share of the share base and rank, counted from 1. With

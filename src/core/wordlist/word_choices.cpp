@@ -111,18 +111,27 @@ void MergeInEveryAlphabet(std::vector<ListedWord> &words, std::vector<std::size_
     }
 }
 
-std::vector<WordCount> ListedWords(const ByteWordTally &tally, const WordListOptions &options)
+std::vector<WordCount> ListedWords(const ByteWordTally &tally, const WordListOptions &options,
+                                   std::vector<std::size_t> *rowOf)
 {
     const bool phrases = options.phraseWords > 1;
     std::vector<ListedWord> listed;
     listed.reserve(tally.size());
-    for (const ByteWordTally::Entry &entry : tally.entries()) {
-        QString word = RunTextWord(tally.spelling(entry));
-        if (phrases || PassesWordFilter(word, options))
-            listed.push_back({std::move(word), entry.frequency, entry.latest});
+    std::vector<std::size_t> listedEntry; // the tally entry of each listed word, when asked for
+    const std::vector<ByteWordTally::Entry> entries = tally.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QString word = RunTextWord(tally.spelling(entries[i]));
+        if (phrases || PassesWordFilter(word, options)) {
+            listed.push_back({std::move(word), entries[i].frequency, entries[i].latest});
+            if (rowOf)
+                listedEntry.push_back(i);
+        }
     }
+    // mergedOf[k]: the merged word that listed word k went into.
+    std::vector<std::size_t> mergedOf(rowOf ? listed.size() : 0);
+    std::iota(mergedOf.begin(), mergedOf.end(), 0);
     if (options.letterCase == LetterCase::MergeEveryAlphabet)
-        MergeInEveryAlphabet(listed);
+        MergeInEveryAlphabet(listed, rowOf ? &mergedOf : nullptr);
 
     QSet<QString> stopWords;
     for (const QString &word : options.stopWords)
@@ -136,11 +145,21 @@ std::vector<WordCount> ListedWords(const ByteWordTally &tally, const WordListOpt
         const QString last = word.sliced(word.lastIndexOf(u' ') + 1);
         return stopWords.contains(FoldCase(first)) || stopWords.contains(FoldCase(last));
     };
-    std::vector<WordCount> entries;
-    entries.reserve(listed.size());
-    for (ListedWord &word : listed) {
-        if (word.frequency >= options.minimumFrequency && !stopped(word.word))
-            entries.push_back({std::move(word.word), word.frequency});
+    std::vector<WordCount> rows;
+    rows.reserve(listed.size());
+    std::vector<std::size_t> rowOfMerged(rowOf ? listed.size() : 0, NotListed);
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        ListedWord &word = listed[k];
+        if (word.frequency < options.minimumFrequency || stopped(word.word))
+            continue;
+        if (rowOf)
+            rowOfMerged[k] = rows.size();
+        rows.push_back({std::move(word.word), word.frequency});
     }
-    return entries;
+    if (rowOf) {
+        rowOf->assign(entries.size(), NotListed);
+        for (std::size_t k = 0; k < listedEntry.size(); ++k)
+            (*rowOf)[listedEntry[k]] = rowOfMerged[mergedOf[k]];
+    }
+    return rows;
 }

@@ -28,5 +28,9 @@ void MergeInEveryAlphabet(std::vector<ListedWord> &words,
 
 // The words (or phrases) of an "All words" run as they are listed: those that pass the word
 // filter (phrases pass without it), merged as the letter case says, without the stop words and
-// the rows below the minimum frequency.
-std::vector<WordCount> ListedWords(const ByteWordTally &tally, const WordListOptions &options);
+// the rows below the minimum frequency. Given rowOf, it also tells for each entry of the tally
+// (in its entries() order) which of the words given holds it: rowOf[i] is that word's index, or
+// NotListed.
+constexpr std::size_t NotListed = std::size_t(-1);
+std::vector<WordCount> ListedWords(const ByteWordTally &tally, const WordListOptions &options,
+                                   std::vector<std::size_t> *rowOf = nullptr);

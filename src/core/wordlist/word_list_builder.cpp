@@ -30,7 +30,7 @@ QCollator WordCollation(const QLocale &locale)
     return collation;
 }
 
-void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
+std::vector<std::size_t> SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
 {
     // One sort key per word, then comparisons of keys only.
     std::vector<const QString *> words;
@@ -49,23 +49,27 @@ void SortByWord(std::vector<WordCount> &entries, const QCollator &collation)
     for (const std::size_t i : order)
         sorted.push_back(std::move(entries[i]));
     entries = std::move(sorted);
+    return order;
 }
 
-std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const ByteWordTally &tally,
-                                                    const QStringList *seekItems,
-                                                    const std::optional<WordListOptions> &filter,
-                                                    qint64 shareBase, const QLocale &locale)
+std::optional<ListedRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
+                                   const std::optional<WordListOptions> &filter,
+                                   const QLocale &locale)
 {
     std::vector<WordCount> entries;
+    // The rows before they are sorted, and the tally entries they count.
+    std::vector<std::pair<std::uint32_t, std::size_t>> entryRows;
     if (seekItems) {
         for (const QString &item : *seekItems) {
-            if (const std::optional<ByteWordTally::Entry> entry = tally.find(RunTextBytes(item)))
-                entries.push_back({RunTextWord(tally.spelling(*entry)), entry->frequency});
+            const std::optional<std::size_t> index = tally.indexOf(RunTextBytes(item));
+            if (!index)
+                continue;
+            const ByteWordTally::Entry entry = tally.entry(*index);
+            entryRows.emplace_back(std::uint32_t(*index), entries.size());
+            entries.push_back({RunTextWord(tally.spelling(entry)), entry.frequency});
         }
-        if (entries.empty()) {
-            grid.clearCells();
+        if (entries.empty())
             return std::nullopt;
-        }
     } else {
         // Without a filter every word is listed.
         WordListOptions options;
@@ -73,12 +77,43 @@ std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const Byt
             options = *filter;
         else
             options.lengthFilter = false;
-        entries = ListedWords(tally, options);
-        if (options.phraseWords > 1)
-            shareBase = tally.occurrences();
+        std::vector<std::size_t> rowOf;
+        entries = ListedWords(tally, options, &rowOf);
+        for (std::size_t entry = 0; entry < rowOf.size(); ++entry) {
+            if (rowOf[entry] != NotListed)
+                entryRows.emplace_back(std::uint32_t(entry), rowOf[entry]);
+        }
     }
-    SortByWord(entries, WordCollation(locale));
-    std::vector<WordCount> rows = RankedRows(std::move(entries));
-    FillResultsTable(grid, rows, shareBase, locale);
-    return rows;
+    const std::vector<std::size_t> sorted = SortByWord(entries, WordCollation(locale));
+    const std::vector<std::size_t> ranked = RankedOrder(entries);
+    // Where each row before the sorts stands in the table.
+    std::vector<std::uint32_t> placeOf(entries.size());
+    for (std::size_t k = 0; k < ranked.size(); ++k)
+        placeOf[sorted[ranked[k]]] = std::uint32_t(k);
+
+    ListedRows listed;
+    listed.rows.reserve(entries.size());
+    for (const std::size_t i : ranked)
+        listed.rows.push_back(std::move(entries[i]));
+    listed.entryRows.reserve(entryRows.size());
+    for (const auto &[entry, row] : entryRows)
+        listed.entryRows.emplace_back(entry, placeOf[row]);
+    std::sort(listed.entryRows.begin(), listed.entryRows.end());
+    return listed;
+}
+
+std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const ByteWordTally &tally,
+                                                    const QStringList *seekItems,
+                                                    const std::optional<WordListOptions> &filter,
+                                                    qint64 shareBase, const QLocale &locale)
+{
+    std::optional<ListedRows> listed = ListRows(tally, seekItems, filter, locale);
+    if (!listed) {
+        grid.clearCells();
+        return std::nullopt;
+    }
+    if (!seekItems && filter && filter->phraseWords > 1)
+        shareBase = tally.occurrences();
+    FillResultsTable(grid, listed->rows, shareBase, locale);
+    return std::move(listed->rows);
 }

@@ -6,8 +6,10 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCollator;
@@ -54,8 +56,25 @@ using RunStep = std::function<bool(qsizetype countedBytes)>;
 // The collation of words: the locale's, ignoring letter case.
 QCollator WordCollation(const QLocale &locale);
 
-// Stable sort by word in ascending order of the collation (which ignores letter case).
-void SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
+// Stable sort by word in ascending order of the collation (which ignores letter case). Gives the
+// order: entry k afterwards was entry order[k] before.
+std::vector<std::size_t> SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
+
+// The rows of a run's list, as WriteWordList writes them, and which tally entries each counts.
+struct ListedRows
+{
+    std::vector<WordCount> rows; // in the table's order (RankedRows)
+    // (tally entry, row) for every entry that a row counts, by entry (entries() numbers them).
+    // An "All words" run puts an entry into one row at most (several into one where letter case
+    // is merged in every alphabet); a seek-list run into the row of each item equal to it.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> entryRows;
+};
+
+// The rows of a run's result from the tally (see WriteWordList); nothing when no seek word
+// occurs.
+std::optional<ListedRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
+                                   const std::optional<WordListOptions> &filter,
+                                   const QLocale &locale);
 
 // Writes a run's result into the table: the tally's words (counted on RunTextBytes of the text)
 // that pass the filter, or in seek-list mode (seek items given) for each seek item in list order

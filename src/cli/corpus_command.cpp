@@ -1,6 +1,6 @@
 #include "cli/cli_commands.h"
 
-#include "cli/input_text.h"
+#include "cli/corpus_inputs.h"
 #include "cli/progress_line.h"
 #include "cli/word_run_options.h"
 #include "core/corpus/corpus_file.h"
@@ -46,27 +46,6 @@ const std::vector<Option> &Options()
     return options;
 }
 
-// The files the paths bring, each read as "Open" reads it; those left out and those that could
-// not be read are named on standard error. Throws InputError when no file could be read.
-ReadCorpus ReadFiles(const CorpusRequest &request, ProgressLine &progress)
-{
-    const CorpusPaths paths = CollectCorpusPaths(request.inputs, request.subfolders);
-    for (const LeftOutFile &file : paths.leftOut)
-        progress.note(file.path + u": left out: "_s + file.reason);
-    ReadCorpus files;
-    files.reserve(std::size_t(paths.files.size()));
-    for (const QString &path : paths.files) {
-        CorpusFile file = ReadCorpusFile(path);
-        if (file.isRead())
-            files.push_back(std::move(file));
-        else
-            progress.note(file.path + u": not read: "_s + file.refusal);
-    }
-    if (files.empty())
-        throw InputError{u"corpus"_s, u"no file could be read"_s};
-    return files;
-}
-
 } // namespace
 
 CommandHelp CorpusHelp()
@@ -94,7 +73,7 @@ CorpusRequest ParseCorpus(const QStringList &arguments)
 QByteArray CorpusResult(const CorpusRequest &request, ProgressLine &progress)
 {
     const WordListRun run = RequestedRun(request, progress);
-    const ReadCorpus files = ReadFiles(request, progress);
+    const ReadCorpus files = ReadCorpusInputs(request.inputs, request.subfolders, progress);
     qint64 bytes = 0;
     for (const CorpusFile &file : files)
         bytes += file.text.size();

@@ -3,6 +3,7 @@
 
 #include "core/corpus/corpus_word_list.h"
 #include "gui/corpus/corpus_window.h"
+#include "gui/kit/run_progress.h"
 #include "support/fake_services.h"
 #include "support/file_bytes.h"
 
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -55,7 +57,7 @@ private slots:
     void headerClicksSortBothWays();
     void copyAndSaveWriteTheTable();
     void filesAddedTwiceAndRemoved();
-    void showInContextAsksForTheWord();
+    void showInContextAndChartLookIntoTheFiles();
     void screenReadersMeetAWindowAndNamedTables();
 
 private:
@@ -75,7 +77,10 @@ private:
     QDir m_dir;
     FakeServices m_services;
     RunSettings m_settings;
-    QStringList m_asked; // the words Show in Context was asked for, with the files
+    // The main window's bar and Cancel, which the corpus's concordance and chart use.
+    QProgressBar m_bar;
+    QPushButton m_cancel;
+    std::unique_ptr<RunProgress> m_progress;
     CorpusWindow *m_window = nullptr;
 };
 
@@ -91,15 +96,9 @@ void TestCorpusWindow::init()
     WriteFile(m_dir.filePath(u"picture.png"_s), "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"_ba);
     m_services = FakeServices();
     m_settings = RunSettings();
-    m_asked.clear();
-    m_window = new CorpusWindow(
-        m_services,
-        {.runSettings = [this] { return m_settings; },
-         .showInContext =
-             [this](const ReadCorpus &corpus, const WordListRun &, const QString &word) {
-                 m_asked.append(u"%1 in %2 files"_s.arg(word).arg(corpus.size()));
-             },
-         .showChart = {}});
+    m_progress = std::make_unique<RunProgress>(&m_bar, &m_cancel, [] { return false; });
+    m_window
+        = new CorpusWindow(m_services, *m_progress, {.runSettings = [this] { return m_settings; }});
     m_window->show();
 }
 
@@ -195,13 +194,21 @@ void TestCorpusWindow::filesAddedTwiceAndRemoved()
              u"The corpus holds no file yet: add files or a folder."_s);
 }
 
-void TestCorpusWindow::showInContextAsksForTheWord()
+void TestCorpusWindow::showInContextAndChartLookIntoTheFiles()
 {
     addAndWait({m_dir.path()});
     listAndWait();
     const int dog = int(Column(words(), 1).indexOf(u"dog"_s));
     emit words()->doubleClicked(words()->model()->index(dog, 1));
-    QCOMPARE(m_asked, QStringList{u"dog in 3 files"_s});
+    auto *concordance = m_window->findChild<QWidget *>(u"corpusConcordanceWindow"_s);
+    QVERIFY(concordance && concordance->isVisible());
+    // "dog" once in a.txt and once in b.txt: a line from each file, each naming its file.
+    auto *lines = concordance->findChild<QTableView *>(u"lines"_s);
+    QCOMPARE(Column(lines, 0), (QStringList{u"a.txt"_s, u"b.txt"_s}));
+
+    control<QPushButton>("chart")->click();
+    auto *chart = m_window->findChild<QWidget *>(u"corpusChartWindow"_s);
+    QVERIFY(chart && chart->isVisible());
 }
 
 void TestCorpusWindow::screenReadersMeetAWindowAndNamedTables()

@@ -1,6 +1,8 @@
 #include "gui/corpus/corpus_window.h"
 
 #include "core/wordlist/results_export.h"
+#include "gui/chart/chart_window.h"
+#include "gui/concordance/concordance_window.h"
 #include "gui/corpus/corpus_adding.h"
 #include "gui/corpus/corpus_files_model.h"
 #include "gui/corpus/corpus_list_model.h"
@@ -47,9 +49,11 @@ QTableView *CorpusTable(QWidget *parent, const char *objectName, const QString &
 
 } // namespace
 
-CorpusWindow::CorpusWindow(Services &services, Sources sources, QWidget *parent)
+CorpusWindow::CorpusWindow(Services &services, RunProgress &progress, Sources sources,
+                           QWidget *parent)
     : SecondaryWindow(u"Corpus"_s, parent)
     , m_services(services)
+    , m_progress(progress)
     , m_sources(std::move(sources))
     , m_files(new CorpusFilesModel(this))
     , m_list(new CorpusListModel(this))
@@ -419,14 +423,23 @@ void CorpusWindow::showInContext(const QModelIndex &index)
 {
     if (busy() || !index.isValid() || !m_list->list())
         return;
-    if (m_sources.showInContext)
-        m_sources.showInContext(m_listedCorpus, *m_listedRun, m_list->word(index.row()));
+    if (!m_concordance)
+        m_concordance = new ConcordanceWindow(m_services, m_progress, this);
+    m_concordance->showCorpus(m_listedCorpus, *m_listedRun, m_list->word(index.row()));
 }
 
 void CorpusWindow::showChart()
 {
     if (busy() || !m_list->list())
         return;
-    if (m_sources.showChart)
-        m_sources.showChart(m_listedCorpus, *m_listedRun, m_list->rankedRows());
+    if (!m_chart) {
+        m_chart = new ChartWindow(
+            m_services, m_progress,
+            [this] {
+                const QModelIndex current = m_listView->currentIndex();
+                return current.isValid() ? m_list->word(current.row()) : QString();
+            },
+            this);
+    }
+    m_chart->showCorpus(m_listedCorpus, *m_listedRun, m_list->rankedRows());
 }

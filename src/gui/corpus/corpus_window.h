@@ -11,6 +11,8 @@
 #include <optional>
 
 class BackgroundTask;
+class ChartWindow;
+class ConcordanceWindow;
 class CorpusFilesModel;
 class CorpusListModel;
 class QCheckBox;
@@ -18,6 +20,7 @@ class QLabel;
 class QModelIndex;
 class QPushButton;
 class QTableView;
+class RunProgress;
 class Services;
 struct AddedFiles;
 
@@ -36,16 +39,12 @@ public:
     {
         // The settings of a word list run as the main window's pages hold them now.
         std::function<RunSettings()> runSettings;
-        // "Show in Context" of a word of the list, and "Chart": the windows that look further
-        // into the corpus show the files the list counted, with the run that counted them.
-        std::function<void(const ReadCorpus &corpus, const WordListRun &run, const QString &word)>
-            showInContext;
-        std::function<void(const ReadCorpus &corpus, const WordListRun &run,
-                           const std::vector<WordCount> &rows)>
-            showChart;
     };
 
-    CorpusWindow(Services &services, Sources sources, QWidget *parent = nullptr);
+    // The windows that look further into the corpus (its concordance and chart) show their long
+    // work on progress, as the main window's runs do.
+    CorpusWindow(Services &services, RunProgress &progress, Sources sources,
+                 QWidget *parent = nullptr);
     ~CorpusWindow() override;
 
     // Shows the window in front.
@@ -81,11 +80,14 @@ private:
     // Shows a new list of the corpus's files that were read, made by the run.
     void takeList(CorpusWordList list, const ReadCorpus &corpus, const WordListRun &run);
     void showSummary();
+    // "Show in Context" of a word of the list, and "Chart…": the corpus's own concordance and
+    // chart windows show the files the list counted, with the run that counted them.
     void showInContext(const QModelIndex &index);
     void showChart();
     void setBusy(bool busy);
 
     Services &m_services;
+    RunProgress &m_progress;
     Sources m_sources;
     CorpusFilesModel *m_files;
     CorpusListModel *m_list;
@@ -107,4 +109,6 @@ private:
     QPushButton *m_chartButton;
     QTableView *m_listView;
     BackgroundTask *m_task;
+    ConcordanceWindow *m_concordance = nullptr; // made at its first use
+    ChartWindow *m_chart = nullptr;
 };

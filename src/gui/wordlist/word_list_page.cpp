@@ -438,10 +438,8 @@ void WordListPage::showCorpus()
 {
     // Made at its first use: most sessions never open it.
     if (!m_corpus)
-        m_corpus = new CorpusWindow(
-            m_services,
-            {.runSettings = [this] { return runSettings(); }, .showInContext = {}, .showChart = {}},
-            this);
+        m_corpus = new CorpusWindow(m_services, m_progress,
+                                    {.runSettings = [this] { return runSettings(); }}, this);
     m_corpus->showCorpus();
 }
 

@@ -109,7 +109,7 @@ public:
 
 private:
     void addBlock(BlockCount &&block);
-    void cellsToRows(const ListedRows &listed);
+    void cellsToRows(const WordListRows &listed);
     void spreads();
 
     const WordListRun &m_run;
@@ -177,7 +177,7 @@ void CorpusListing::addBlock(BlockCount &&block)
 
 void CorpusListing::list(const QLocale &locale)
 {
-    std::optional<ListedRows> listed = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
+    std::optional<WordListRows> listed = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
     if (!listed || listed->rows.empty())
         m_list.m_nothingListed = NothingListedReason(m_run, m_tally);
     if (!listed)
@@ -190,7 +190,7 @@ void CorpusListing::list(const QLocale &locale)
     spreads();
 }
 
-void CorpusListing::cellsToRows(const ListedRows &listed)
+void CorpusListing::cellsToRows(const WordListRows &listed)
 {
     // The rows of each entry: rowsOf[firstRow[e], firstRow[e + 1]).
     std::vector<std::uint32_t> firstRow(m_tally.size() + 1, 0);

@@ -177,7 +177,8 @@ void CorpusListing::addBlock(BlockCount &&block)
 
 void CorpusListing::list(const QLocale &locale)
 {
-    std::optional<WordListRows> listed = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
+    std::optional<WordListRows> listed
+        = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
     if (!listed || listed->rows.empty())
         m_list.m_nothingListed = NothingListedReason(m_run, m_tally);
     if (!listed)

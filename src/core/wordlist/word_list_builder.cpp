@@ -53,8 +53,8 @@ std::vector<std::size_t> SortByWord(std::vector<WordCount> &entries, const QColl
 }
 
 std::optional<WordListRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
-                                   const std::optional<WordListOptions> &filter,
-                                   const QLocale &locale)
+                                     const std::optional<WordListOptions> &filter,
+                                     const QLocale &locale)
 {
     std::vector<WordCount> entries;
     // The rows before they are sorted, and the tally entries they count.

@@ -73,8 +73,8 @@ struct WordListRows
 // The rows of a run's result from the tally (see WriteWordList); nothing when no seek word
 // occurs.
 std::optional<WordListRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
-                                   const std::optional<WordListOptions> &filter,
-                                   const QLocale &locale);
+                                     const std::optional<WordListOptions> &filter,
+                                     const QLocale &locale);
 
 // Writes a run's result into the table: the tally's words (counted on RunTextBytes of the text)
 // that pass the filter, or in seek-list mode (seek items given) for each seek item in list order

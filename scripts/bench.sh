@@ -94,3 +94,7 @@ for text in book.txt big.txt; do
   "$root/bench/peers.sh" "$data/$text"
   echo
 done
+
+# The corpus word list of the 100 MB text cut into 30,000 files (bench/corpus_peers.sh).
+"$root/bench/corpus_peers.sh" "$data/big.txt"
+echo

@@ -7,6 +7,7 @@
 #include "core/corpus/corpus_table.h"
 #include "core/wordlist/word_list_run.h"
 
+#include <atomic>
 #include <numeric>
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,9 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
+#include "core/common/parallel_parts.h"
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -10,9 +13,16 @@ ReadCorpus ReadCorpusInputs(const QStringList &paths, bool subfolders, ProgressL
     const CorpusPaths collected = CollectCorpusPaths(paths, subfolders);
     for (const LeftOutFile &file : collected.leftOut)
         progress.note(u"%1: left out: %2"_s.arg(file.path, file.reason));
+    // Several files at once: a folder of many small files waits mostly on opening them.
+    std::vector<CorpusFile> read(std::size_t(collected.files.size()));
+    std::atomic<std::size_t> next = 0;
+    RunInParts(ParallelParts(read.size(), 64), [&](std::size_t) {
+        for (std::size_t file = next++; file < read.size(); file = next++)
+            read[file] = ReadCorpusFile(collected.files[qsizetype(file)]);
+    });
     ReadCorpus corpus;
-    for (const QString &path : collected.files) {
-        CorpusFile file = ReadCorpusFile(path);
+    corpus.reserve(read.size());
+    for (CorpusFile &file : read) {
         if (file.isRead())
             corpus.push_back(std::move(file));
         else

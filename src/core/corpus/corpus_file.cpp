@@ -180,6 +180,8 @@ CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress)
         FileText read = ReadFileText(file.path, progress);
         file.kind = KindOfStart(read.start, file.path);
         file.text = RunTextBytes(read.content.text);
+        // The encoder leaves room for the longest encoding; a corpus keeps its texts a while.
+        file.text.squeeze();
     } catch (const DocumentError &error) {
         file.kind = KindByType(file.path);
         file.refusal = error.reason();

@@ -2,8 +2,10 @@
 
 #include "core/common/parallel_parts.h"
 #include "core/wordlist/run_notes.h"
+#include "core/wordlist/texts_tally.h"
 #include "core/wordlist/word_bytes_count.h"
 #include "core/wordlist/word_list_run.h"
+#include "core/wordlist/word_scan.h"
 
 #include <QLocale>
 
@@ -15,8 +17,7 @@ using Cell = CorpusWordList::Cell;
 
 namespace {
 
-// Consecutive files counted on one core, each on its own, into a tally of the block. Until the
-// rows are known, a cell's row holds the number of its word's entry in a tally.
+// Consecutive files counted on one core, each on its own, into a tally of the block.
 struct BlockCount
 {
     std::size_t firstFile = 0;
@@ -24,22 +25,21 @@ struct BlockCount
     ByteWordTally tally;
     std::vector<qint64> fileWords;       // N_i of each file
     std::vector<std::uint32_t> fileEnds; // where each file's cells end
-    std::vector<Cell> cells;             // the files' cells, file after file
+    std::vector<TextsTally::Cell> cells; // the files' cells, file after file
 };
 
 void CountBlock(const ReadCorpus &files, const WordCounting &counting, BlockCount &block)
 {
-    block.tally = ByteWordTally(counting.matching);
+    const WordScan scan(counting);
+    TextsTally tally(counting.matching);
     for (std::size_t file = block.firstFile; file < block.endFile; ++file) {
-        WordBytesCount count = CountWordBytes(files[file].text, counting, 1);
-        block.fileWords.push_back(count.tally.occurrences());
-        const std::vector<ByteWordTally::Entry> entries = count.tally.entries();
-        const std::vector<std::uint32_t> entryOf = block.tally.appendMapped(std::move(count.tally));
-        for (std::size_t k = 0; k < entries.size(); ++k)
-            block.cells.push_back({entryOf[k], std::uint32_t(entries[k].frequency)});
-        block.fileEnds.push_back(std::uint32_t(block.cells.size()));
+        block.fileWords.push_back(
+            CountTextInto(files[file].text, scan, counting.phraseWords, tally));
+        block.fileEnds.push_back(std::uint32_t(tally.cells().size()));
     }
+    block.cells = std::move(tally.cells());
     block.cells.shrink_to_fit();
+    block.tally = tally.takeTally();
 }
 
 // Counts a large file on every core as a block of its own. False when step stopped it.
@@ -109,13 +109,15 @@ public:
 
 private:
     void addBlock(BlockCount &&block);
-    void cellsToRows(const ListedRows &listed);
+    void cellsToRows(const WordListRows &listed);
     void spreads();
 
     const WordListRun &m_run;
     const ReadCorpus &m_files;
     ByteWordTally m_tally;                 // of the whole corpus, as of the files joined
     std::vector<std::size_t> m_blockFiles; // the first file of each block of cells
+    // The blocks' cells with the entries of m_tally, until cellsToRows() turns them into rows.
+    std::vector<std::vector<TextsTally::Cell>> m_entryCells;
     CorpusWordList m_list;
 };
 
@@ -159,9 +161,9 @@ bool CorpusListing::count(const RunStep &step)
 void CorpusListing::addBlock(BlockCount &&block)
 {
     const std::vector<std::uint32_t> entryOf = m_tally.appendMapped(std::move(block.tally));
-    for (Cell &cell : block.cells)
-        cell.row = entryOf[cell.row];
-    const auto index = std::uint32_t(m_list.m_cellBlocks.size());
+    for (TextsTally::Cell &cell : block.cells)
+        cell.entry = entryOf[cell.entry];
+    const auto index = std::uint32_t(m_entryCells.size());
     std::uint32_t begin = 0;
     for (std::size_t k = 0; k < block.fileWords.size(); ++k) {
         m_list.m_fileWords.push_back(block.fileWords[k]);
@@ -170,12 +172,13 @@ void CorpusListing::addBlock(BlockCount &&block)
         begin = block.fileEnds[k];
     }
     m_blockFiles.push_back(block.firstFile);
-    m_list.m_cellBlocks.push_back(std::move(block.cells));
+    m_entryCells.push_back(std::move(block.cells));
 }
 
 void CorpusListing::list(const QLocale &locale)
 {
-    std::optional<ListedRows> listed = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
+    std::optional<WordListRows> listed
+        = ListRows(m_tally, m_run.seekItems(), m_run.filter(), locale);
     if (!listed || listed->rows.empty())
         m_list.m_nothingListed = NothingListedReason(m_run, m_tally);
     if (!listed)
@@ -188,7 +191,7 @@ void CorpusListing::list(const QLocale &locale)
     spreads();
 }
 
-void CorpusListing::cellsToRows(const ListedRows &listed)
+void CorpusListing::cellsToRows(const WordListRows &listed)
 {
     // The rows of each entry: rowsOf[firstRow[e], firstRow[e + 1]).
     std::vector<std::uint32_t> firstRow(m_tally.size() + 1, 0);
@@ -202,18 +205,19 @@ void CorpusListing::cellsToRows(const ListedRows &listed)
         firstRow[entry] += firstRow[entry - 1];
 
     std::vector<std::vector<Cell>> &blocks = m_list.m_cellBlocks;
+    blocks.resize(m_entryCells.size());
     std::atomic<std::size_t> taken = 0;
     RunInParts(ParallelParts(blocks.size(), 4), [&](std::size_t) {
         for (std::size_t block = taken++; block < blocks.size(); block = taken++) {
             const std::size_t endFile = block + 1 < m_blockFiles.size() ? m_blockFiles[block + 1]
                                                                         : m_list.m_fileCells.size();
-            std::vector<Cell> rows;
+            std::vector<Cell> &rows = blocks[block];
             for (std::size_t file = m_blockFiles[block]; file < endFile; ++file) {
                 auto &where = m_list.m_fileCells[file];
                 const auto begin = std::uint32_t(rows.size());
                 for (std::uint32_t k = where.begin; k < where.end; ++k) {
-                    const Cell cell = blocks[block][k];
-                    for (std::uint32_t r = firstRow[cell.row]; r < firstRow[cell.row + 1]; ++r)
+                    const TextsTally::Cell cell = m_entryCells[block][k];
+                    for (std::uint32_t r = firstRow[cell.entry]; r < firstRow[cell.entry + 1]; ++r)
                         rows.push_back({rowsOf[r], cell.frequency});
                 }
                 // Spellings merged into one row add up.
@@ -231,7 +235,7 @@ void CorpusListing::cellsToRows(const ListedRows &listed)
                 where.end = std::uint32_t(rows.size());
             }
             rows.shrink_to_fit();
-            blocks[block] = std::move(rows);
+            m_entryCells[block] = {};
         }
     });
 }

@@ -73,6 +73,12 @@ public:
     {
         add(word, length, hash, head, 1);
     }
+    // The same, giving the number of the word's entry in entries().
+    std::size_t countEntry(const char *word, std::size_t length, std::uint64_t hash,
+                           std::uint64_t head)
+    {
+        return add(word, length, hash, head, 1);
+    }
 
     // Starts fetching where count() looks the word of this hash up, to have it in the cache
     // when count() comes to it.

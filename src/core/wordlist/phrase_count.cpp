@@ -1,5 +1,7 @@
 #include "core/wordlist/phrase_count.h"
 
+#include "core/wordlist/texts_tally.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -10,11 +12,12 @@ namespace {
 // Puts the words that the scan finds together into phrases and counts those that begin in the
 // part. As the word count does, the phrases that end in a block of the scan are hashed first and
 // their places in the tally's index fetched ahead, then counted when the block is done; a tally
-// of phrases outgrows the cache, so their entries and spellings are fetched ahead too.
-class PhraseSink
+// of phrases outgrows the cache, so their entries and spellings are fetched ahead too. The tally
+// is a ByteWordTally or a TextsTally.
+template<class Tally> class PhraseSink
 {
 public:
-    PhraseSink(ByteWordTally &tally, int words, const unsigned char *partEnd,
+    PhraseSink(Tally &tally, int words, const unsigned char *partEnd,
                const unsigned char *readableEnd, bool wideSentenceEnds)
         : m_tally(tally)
         , m_window(words, wideSentenceEnds)
@@ -102,7 +105,7 @@ private:
         done.joined.clear();
     }
 
-    ByteWordTally &m_tally;
+    Tally &m_tally;
     PhraseWindow m_window;
     const unsigned char *m_partEnd;
     const unsigned char *m_readableEnd;
@@ -111,12 +114,13 @@ private:
 
 } // namespace
 
+template<class Tally>
 void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
-                     int words, ByteWordTally &tally, PartCount &result)
+                     int words, Tally &tally, PartCount &result)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *const end = data + bytes.size();
-    PhraseSink sink(tally, words, data + to, end, scan.unicode());
+    PhraseSink<Tally> sink(tally, words, data + to, end, scan.unicode());
     const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
     result.spaceSeparatedWords += part.spaceSeparatedWords;
     result.unicodeWords += part.unicodeWords;
@@ -133,3 +137,8 @@ void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const W
     result.utf8LineBreaks
         = part.nonAscii && result.validUtf8 && HasUtf8LineBreaks(data + from, data + part.stop);
 }
+
+template void CountPhrasePart(QByteArrayView, qsizetype, qsizetype, const WordScan &, int,
+                              ByteWordTally &, PartCount &);
+template void CountPhrasePart(QByteArrayView, qsizetype, qsizetype, const WordScan &, int,
+                              TextsTally &, PartCount &);

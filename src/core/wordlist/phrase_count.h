@@ -124,5 +124,7 @@ private:
 // [from, to) of the bytes, reading on past `to` as far as the words of those phrases go; the
 // text ends at its first NUL. The part starts where the text does or where the scan may cut it
 // (WordScan::cutAfter). Also counts what PartCount tells of the part, as the word count does.
+// The tally is a ByteWordTally or a TextsTally.
+template<class Tally>
 void CountPhrasePart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
-                     int words, ByteWordTally &tally, PartCount &result);
+                     int words, Tally &tally, PartCount &result);

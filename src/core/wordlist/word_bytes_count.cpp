@@ -2,6 +2,7 @@
 
 #include "core/common/parallel_parts.h"
 #include "core/wordlist/phrase_count.h"
+#include "core/wordlist/texts_tally.h"
 #include "core/wordlist/word_byte_kinds.h"
 #include "core/wordlist/word_scan.h"
 
@@ -23,10 +24,11 @@ constexpr qsizetype MinimumUnicodePartBytes = 256 << 10;
 // Counts the words that the scan finds (ScanPartWords): the words that end in a block are hashed
 // first and their places in the tally's index fetched ahead, then counted when the block is
 // done, so that the cache misses of the lookups overlap instead of coming one after another.
-class WordSink
+// The tally is a ByteWordTally or a TextsTally.
+template<class Tally> class WordSink
 {
 public:
-    WordSink(ByteWordTally &tally, const unsigned char *readableEnd)
+    WordSink(Tally &tally, const unsigned char *readableEnd)
         : m_tally(tally)
         , m_readableEnd(readableEnd)
     {
@@ -61,7 +63,7 @@ private:
         std::uint64_t hash;
     };
 
-    ByteWordTally &m_tally;
+    Tally &m_tally;
     const unsigned char *m_readableEnd;
     // A word ends at a separator that follows a word byte: at most every second byte of a
     // block ends one.
@@ -85,11 +87,12 @@ void AddPartCount(WordBytesCount &count, const PartCount &part, qsizetype base, 
     count.textBytes = base + (count.endedAtNul ? part.nul : end);
 }
 
+template<class Tally>
 void countPart(QByteArrayView bytes, qsizetype from, qsizetype to, const WordScan &scan,
-               ByteWordTally &tally, PartCount &result)
+               Tally &tally, PartCount &result)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    WordSink sink(tally, data + bytes.size());
+    WordSink<Tally> sink(tally, data + bytes.size());
     const PartScan part = ScanPartWords(bytes, from, to, scan, sink);
     result.spaceSeparatedWords += part.spaceSeparatedWords;
     result.unicodeWords += part.unicodeWords;
@@ -187,6 +190,18 @@ void WordBytesCounter::countTo(qsizetype until)
         AddPartCount(m_result, counts[k], 0, cuts[k + 1]);
     }
     m_ended = m_result.endedAtNul || to == m_bytes.size();
+}
+
+qint64 CountTextInto(QByteArrayView text, const WordScan &scan, int phraseWords, TextsTally &tally)
+{
+    const qint64 before = tally.tally().occurrences();
+    tally.startText();
+    PartCount part;
+    if (phraseWords > 1)
+        CountPhrasePart(text, 0, text.size(), scan, phraseWords, tally, part);
+    else
+        countPart(text, 0, text.size(), scan, tally, part);
+    return tally.tally().occurrences() - before;
 }
 
 int WordBytesCountParts(qsizetype bytes, const WordCounting &counting)

@@ -40,6 +40,7 @@ struct WordCounting
 
 // How the counters below find words (word_scan.h).
 class WordScan;
+class TextsTally;
 
 // Counts the words of the bytes as CountWordBytes does, a stretch at a time: each stretch is cut
 // right after a separator (or where Unicode words may be cut), counted in parallel parts, and its
@@ -108,6 +109,13 @@ private:
 // Adds the count of the text that follows to the count: its words come after, unless a NUL has
 // ended the text, after which only whether the bytes are UTF-8 still counts.
 void AppendWordBytesCount(WordBytesCount &count, WordBytesCount &&later);
+
+// Counts one text of several into the tally (texts_tally.h) as CountWordBytes counts it in one
+// part, words or phrases of phraseWords words (the scan made of the same counting): its words
+// follow those of the texts counted before, no phrase runs from one text into another, and the
+// text ends at its first NUL. Gives the occurrences it added: the words the scan found in it, or
+// its phrase places.
+qint64 CountTextInto(QByteArrayView text, const WordScan &scan, int phraseWords, TextsTally &tally);
 
 // How many parts a text of this many bytes is counted in: one per processor core, each part of
 // at least a few megabytes (Unicode words, slower to find, at least a few hundred kilobytes).

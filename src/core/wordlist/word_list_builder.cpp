@@ -52,9 +52,9 @@ std::vector<std::size_t> SortByWord(std::vector<WordCount> &entries, const QColl
     return order;
 }
 
-std::optional<ListedRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
-                                   const std::optional<WordListOptions> &filter,
-                                   const QLocale &locale)
+std::optional<WordListRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
+                                     const std::optional<WordListOptions> &filter,
+                                     const QLocale &locale)
 {
     std::vector<WordCount> entries;
     // The rows before they are sorted, and the tally entries they count.
@@ -91,7 +91,7 @@ std::optional<ListedRows> ListRows(const ByteWordTally &tally, const QStringList
     for (std::size_t k = 0; k < ranked.size(); ++k)
         placeOf[sorted[ranked[k]]] = std::uint32_t(k);
 
-    ListedRows listed;
+    WordListRows listed;
     listed.rows.reserve(entries.size());
     for (const std::size_t i : ranked)
         listed.rows.push_back(std::move(entries[i]));
@@ -107,7 +107,7 @@ std::optional<std::vector<WordCount>> WriteWordList(ResultsGrid &grid, const Byt
                                                     const std::optional<WordListOptions> &filter,
                                                     qint64 shareBase, const QLocale &locale)
 {
-    std::optional<ListedRows> listed = ListRows(tally, seekItems, filter, locale);
+    std::optional<WordListRows> listed = ListRows(tally, seekItems, filter, locale);
     if (!listed) {
         grid.clearCells();
         return std::nullopt;

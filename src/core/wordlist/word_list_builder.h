@@ -61,7 +61,7 @@ QCollator WordCollation(const QLocale &locale);
 std::vector<std::size_t> SortByWord(std::vector<WordCount> &entries, const QCollator &collation);
 
 // The rows of a run's list, as WriteWordList writes them, and which tally entries each counts.
-struct ListedRows
+struct WordListRows
 {
     std::vector<WordCount> rows; // in the table's order (RankedRows)
     // (tally entry, row) for every entry that a row counts, by entry (entries() numbers them).
@@ -72,9 +72,9 @@ struct ListedRows
 
 // The rows of a run's result from the tally (see WriteWordList); nothing when no seek word
 // occurs.
-std::optional<ListedRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
-                                   const std::optional<WordListOptions> &filter,
-                                   const QLocale &locale);
+std::optional<WordListRows> ListRows(const ByteWordTally &tally, const QStringList *seekItems,
+                                     const std::optional<WordListOptions> &filter,
+                                     const QLocale &locale);
 
 // Writes a run's result into the table: the tally's words (counted on RunTextBytes of the text)
 // that pass the filter, or in seek-list mode (seek items given) for each seek item in list order

@@ -64,16 +64,29 @@ bool QtServices::askYesNo(const QString &question)
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
+std::optional<QStringList> QtServices::runFileDialog(const FileDialogRequest &request)
 {
     // Whatever the dialog does to the working directory, the program keeps its own.
     const QString workingDirectory = QDir::currentPath();
     QFileDialog dialog(m_owner, request.title, request.folder, request.filter);
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Open dialogs take a name that does not exist too: reading it then fails with its error.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    switch (request.mode) {
+    case FileDialogRequest::Mode::Open:
+    case FileDialogRequest::Mode::Save:
+        // Open dialogs take a name that does not exist too: reading it then fails with its
+        // error.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        break;
+    case FileDialogRequest::Mode::OpenSeveral:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileDialogRequest::Mode::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
     // The filter shows its name ("Text file") without its pattern list.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -81,25 +94,18 @@ std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty())
         return std::nullopt;
-    return chosen.constFirst();
+    return chosen;
+}
+
+std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
+{
+    const std::optional<QStringList> chosen = runFileDialog(request);
+    return chosen ? std::optional<QString>(chosen->constFirst()) : std::nullopt;
 }
 
 std::optional<QStringList> QtServices::askFileNames(const FileDialogRequest &request)
 {
-    const QString workingDirectory = QDir::currentPath();
-    QFileDialog dialog(m_owner, request.title, request.folder, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const bool folder = request.mode == FileDialogRequest::Mode::Folder;
-    dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
-    if (folder)
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    QDir::setCurrent(workingDirectory);
-    const QStringList chosen = dialog.selectedFiles();
-    if (!accepted || chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    return runFileDialog(request);
 }
 
 std::optional<QString> QtServices::clipboardText()

@@ -26,5 +26,8 @@ public:
     bool openAsText(const QString &path) override;
 
 private:
+    // Shows the file dialog the request asks for: the names chosen, or nothing on cancel.
+    std::optional<QStringList> runFileDialog(const FileDialogRequest &request);
+
     QWidget *m_owner = nullptr;
 };

@@ -1,6 +1,7 @@
 // The files a corpus gathers from folders, and how each is read.
 
 #include "core/corpus/corpus_file.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@ namespace {
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteFileBytes(path, bytes));
 }
 
 QStringList Relative(const QDir &root, const QStringList &paths)

@@ -25,9 +25,7 @@ namespace {
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteFileBytes(path, bytes));
 }
 
 QString Cell(QTableView *table, int row, int column)

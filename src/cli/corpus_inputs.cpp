@@ -2,9 +2,6 @@
 
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
-#include "core/common/parallel_parts.h"
-
-#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -13,13 +10,8 @@ ReadCorpus ReadCorpusInputs(const QStringList &paths, bool subfolders, ProgressL
     const CorpusPaths collected = CollectCorpusPaths(paths, subfolders);
     for (const LeftOutFile &file : collected.leftOut)
         progress.note(u"%1: left out: %2"_s.arg(file.path, file.reason));
-    // Several files at once: a folder of many small files waits mostly on opening them.
-    std::vector<CorpusFile> read(std::size_t(collected.files.size()));
-    std::atomic<std::size_t> next = 0;
-    RunInParts(ParallelParts(read.size(), 64), [&](std::size_t) {
-        for (std::size_t file = next++; file < read.size(); file = next++)
-            read[file] = ReadCorpusFile(collected.files[qsizetype(file)]);
-    });
+    std::vector<CorpusFile> read
+        = ReadCorpusFiles({collected.files.constData(), std::size_t(collected.files.size())});
     ReadCorpus corpus;
     corpus.reserve(read.size());
     for (CorpusFile &file : read) {

@@ -1,5 +1,6 @@
 #include "core/corpus/corpus_file.h"
 
+#include "core/common/parallel_parts.h"
 #include "core/text/run_text.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -190,6 +192,26 @@ CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress)
         file.refusal = u"too large for the memory left"_s;
     }
     return file;
+}
+
+std::vector<CorpusFile> ReadCorpusFiles(std::span<const QString> paths,
+                                        const OpenProgress &progress)
+{
+    std::vector<CorpusFile> read(paths.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> cancelled = false;
+    RunInParts(ParallelParts(read.size(), 16), [&](std::size_t) {
+        for (std::size_t k = next++; k < read.size() && !cancelled; k = next++) {
+            try {
+                read[k] = ReadCorpusFile(paths[k], progress);
+            } catch (const OpenCancelled &) {
+                cancelled = true;
+            }
+        }
+    });
+    if (cancelled)
+        throw OpenCancelled{};
+    return read;
 }
 
 QString CorpusFilesSummary(qsizetype files, const std::vector<LeftOutFile> &leftOut)

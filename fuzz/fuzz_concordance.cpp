@@ -1,7 +1,8 @@
 // The concordance's occurrences against the word list: for every row a run lists, as many
 // occurrences as its frequency, in text order, each on the line its start is on, each holding
 // the row's words as the run matches them (with letter case merged A to Z, or kept apart). With
-// Unicode words, the lines of the first row also sort by their neighbouring words.
+// Unicode words, the lines of the first row also sort by their neighbouring words. Cut in two
+// texts, the text's halves are searched each on its own.
 #include "fuzz_support.h"
 
 #include "core/concordance/concordance.h"
@@ -94,6 +95,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                            ? words == rows[t].word
                            : FoldAToZ(words) == FoldAToZ(rows[t].word),
                        "the row's words");
+        }
+    }
+    // Through texts that follow one another (the files of a corpus), each text is searched on
+    // its own: the occurrences are each text's alone, the second's counted on from the first's
+    // end. Merged in every alphabet the rows are those of the texts together: left out here.
+    if (options.letterCase != LetterCase::MergeEveryAlphabet) {
+        const QByteArrayView whole(bytes);
+        const std::vector<QByteArrayView> texts{whole.first(whole.size() / 2),
+                                                whole.sliced(whole.size() / 2)};
+        const auto never = [](qint64) { return false; };
+        const std::vector<std::vector<Occurrence>> through = *search.find(texts, never);
+        const std::vector<std::vector<Occurrence>> first = *search.find(texts[0], never);
+        const std::vector<std::vector<Occurrence>> second = *search.find(texts[1], never);
+        for (std::size_t t = 0; t < rows.size(); ++t) {
+            std::vector<Occurrence> alone = first[t];
+            for (Occurrence occurrence : second[t]) {
+                occurrence.start += texts[0].size();
+                alone.push_back(occurrence);
+            }
+            FUZZ_CHECK(through[t].size() == alone.size()
+                           && std::equal(alone.begin(), alone.end(), through[t].begin(),
+                                         [](const Occurrence &a, const Occurrence &b) {
+                                             return a.start == b.start && a.length == b.length
+                                                 && a.line == b.line;
+                                         }),
+                       "each text searched on its own");
         }
     }
     if (options.unicodeWords && !found.empty()) {

@@ -35,6 +35,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     bar->setObjectName(u"MainMenu1"_s);
     file = AddMenu(bar, "MenuItem1", u"&File"_s);
     openText = AddMenuEntry(file, "MenuItem2", u"&Open text"_s);
+    openCorpus = AddMenuEntry(file, "openCorpusEntry", u"Open &Corpus…"_s);
     pasteFromClipboard = AddMenuEntry(file, "MenuItem3", u"&Paste from Clipboard"_s);
     saveResults = AddMenuEntry(file, "MenuItem7", u"&Save Results"_s);
     exit = AddMenuEntry(file, "MenuItem11", u"E&xit"_s);
@@ -50,6 +51,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     listWords->setShortcut(QKeySequence(Qt::Key_F5));
     concordance = AddMenuEntry(wordList, "concordanceEntry", u"Co&ncordance…"_s);
     chart = AddMenuEntry(wordList, "chartEntry", u"C&hart…"_s);
+    corpus = AddMenuEntry(wordList, "corpusEntry", u"Co&rpus…"_s);
 
     charactersCounter = AddMenu(bar, "MenuItem8", u"&Characters Counter"_s);
     saveLettersAsText = AddMenuEntry(charactersCounter, "MenuItem20", u"Save as &Text"_s);

@@ -12,6 +12,7 @@ struct MainMenu
 
     QMenu *file;
     QAction *openText;
+    QAction *openCorpus;
     QAction *pasteFromClipboard;
     QAction *saveResults;
     QAction *exit;
@@ -23,6 +24,7 @@ struct MainMenu
     QAction *listWords;
     QAction *concordance;
     QAction *chart;
+    QAction *corpus;
     QMenu *charactersCounter;
     QAction *saveLettersAsText;
     QAction *clearLetters;

@@ -207,6 +207,8 @@ void MainWindow::connectMenu()
     command(menu.listWords, m_wordListPage, &WordListPage::listWords);
     command(menu.concordance, m_wordListPage, &WordListPage::showConcordance);
     command(menu.chart, m_wordListPage, &WordListPage::showChart);
+    command(menu.openCorpus, m_wordListPage, &WordListPage::showCorpus);
+    command(menu.corpus, m_wordListPage, &WordListPage::showCorpus);
     command(menu.saveLettersAsText, m_letterFrequencyPage, &LetterFrequencyPage::saveList);
     command(menu.clearLetters, m_letterFrequencyPage, &LetterFrequencyPage::clearList);
     command(menu.helpDocument, this, &MainWindow::showHelp);

@@ -84,6 +84,24 @@ std::optional<QString> QtServices::askFileName(const FileDialogRequest &request)
     return chosen.constFirst();
 }
 
+std::optional<QStringList> QtServices::askFileNames(const FileDialogRequest &request)
+{
+    const QString workingDirectory = QDir::currentPath();
+    QFileDialog dialog(m_owner, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const bool folder = request.mode == FileDialogRequest::Mode::Folder;
+    dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
+    if (folder)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    QDir::setCurrent(workingDirectory);
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
 std::optional<QString> QtServices::clipboardText()
 {
     const QMimeData *content = QGuiApplication::clipboard()->mimeData();

@@ -14,6 +14,7 @@ public:
     ErrorChoice showErrorBox(const QString &text) override;
     bool askYesNo(const QString &question) override;
     std::optional<QString> askFileName(const FileDialogRequest &request) override;
+    std::optional<QStringList> askFileNames(const FileDialogRequest &request) override;
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;

@@ -54,6 +54,8 @@ struct KwicRequest : WordRunRequest
     int width = DefaultContextWidth;
     ConcordanceSort sort = ConcordanceSort::TextOrder;
     ConcordanceFormat format = ConcordanceFormat::Tabs;
+    // The inputs are the files and folders of a corpus, each file searched on its own.
+    bool corpus = false;
 };
 
 // The word list of a corpus as the corpus window's Save CSV (or Copy) writes it.

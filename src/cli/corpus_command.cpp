@@ -1,9 +1,8 @@
 #include "cli/cli_commands.h"
 
-#include "cli/input_text.h"
+#include "cli/corpus_inputs.h"
 #include "cli/progress_line.h"
 #include "cli/word_run_options.h"
-#include "core/common/parallel_parts.h"
 #include "core/corpus/corpus_file.h"
 #include "core/corpus/corpus_table.h"
 #include "core/wordlist/word_list_run.h"
@@ -48,36 +47,6 @@ const std::vector<Option> &Options()
     return options;
 }
 
-// The files the paths bring, each read as "Open" reads it, several at once; those left out and
-// those that could not be read are named on standard error. Throws InputError when no file
-// could be read.
-ReadCorpus ReadFiles(const CorpusRequest &request, ProgressLine &progress)
-{
-    const CorpusPaths paths = CollectCorpusPaths(request.inputs, request.subfolders);
-    for (const LeftOutFile &file : paths.leftOut)
-        progress.note(file.path + u": left out: "_s + file.reason);
-    std::vector<CorpusFile> read(std::size_t(paths.files.size()));
-    std::atomic<std::size_t> next = 0;
-    RunInParts(ParallelParts(read.size(), 64), [&](std::size_t) {
-        for (std::size_t file = next++; file < read.size(); file = next++) {
-            read[file] = ReadCorpusFile(paths.files[qsizetype(file)]);
-            // The decoder leaves room for the longest encoding; the text is kept till the end.
-            read[file].text.squeeze();
-        }
-    });
-    ReadCorpus files;
-    files.reserve(read.size());
-    for (CorpusFile &file : read) {
-        if (file.isRead())
-            files.push_back(std::move(file));
-        else
-            progress.note(file.path + u": not read: "_s + file.refusal);
-    }
-    if (files.empty())
-        throw InputError{u"corpus"_s, u"no file could be read"_s};
-    return files;
-}
-
 } // namespace
 
 CommandHelp CorpusHelp()
@@ -105,7 +74,7 @@ CorpusRequest ParseCorpus(const QStringList &arguments)
 QByteArray CorpusResult(const CorpusRequest &request, ProgressLine &progress)
 {
     const WordListRun run = RequestedRun(request, progress);
-    const ReadCorpus files = ReadFiles(request, progress);
+    const ReadCorpus files = ReadCorpusInputs(request.inputs, request.subfolders, progress);
     qint64 bytes = 0;
     for (const CorpusFile &file : files)
         bytes += file.text.size();

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "cli/corpus_inputs.h"
 #include "cli/input_text.h"
 #include "cli/progress_line.h"
 #include "cli/word_run_options.h"
@@ -37,20 +38,21 @@ const std::vector<Option> &OwnOptions()
         own.emplace_back(
             OptionText{u"sort"_s, u"ORDER"_s,
                        u"position (text order, default), or by the first, second or\n"
-                       "third word to the left (L1, L2, L3) or right (R1, R2, R3)"_s},
+                       "third word to the left (L1, L2, L3) or right (R1, R2, R3);\n"
+                       "with --corpus also file (by file name, then position)"_s},
             [](KwicRequest &r, const GivenOptions &given) {
                 static const std::pair<QString, ConcordanceSort> sorts[] = {
                     {u"position"_s, ConcordanceSort::TextOrder}, {u"L1"_s, ConcordanceSort::Left1},
                     {u"L2"_s, ConcordanceSort::Left2},           {u"L3"_s, ConcordanceSort::Left3},
                     {u"R1"_s, ConcordanceSort::Right1},          {u"R2"_s, ConcordanceSort::Right2},
-                    {u"R3"_s, ConcordanceSort::Right3},
+                    {u"R3"_s, ConcordanceSort::Right3},          {u"file"_s, ConcordanceSort::File},
                 };
                 const QString sort = given.value(u"sort"_s);
                 const auto found
                     = std::ranges::find_if(sorts, [&](const auto &s) { return s.first == sort; });
                 if (found == std::end(sorts))
                     throw UsageError{u"--sort: \""_s + sort
-                                     + u"\" is not position, L1, L2, L3, R1, R2 or R3"_s};
+                                     + u"\" is not position, L1, L2, L3, R1, R2, R3 or file"_s};
                 r.sort = found->second;
             });
         own.emplace_back(OptionText{u"format"_s, u"txt|csv"_s,
@@ -65,6 +67,12 @@ const std::vector<Option> &OwnOptions()
                                  throw UsageError{u"--format: \""_s + format
                                                   + u"\" is not txt or csv"_s};
                          });
+        own.emplace_back(OptionText{u"corpus"_s,
+                                    {},
+                                    u"the FILEs are the files and folders (with their subfolders)\n"
+                                    "of a corpus: each file searched on its own, each line\n"
+                                    "with its file's name first"_s},
+                         [](KwicRequest &r, const GivenOptions &) { r.corpus = true; });
         return own;
     }();
     return options;
@@ -89,7 +97,8 @@ CommandHelp KwicHelp()
             u"every occurrence of WORD (a word or a phrase) with its\n"
             "line number and context, as the concordance's \"Save\"\n"
             "writes them; WORD is found as a words run with the same\n"
-            "options counts it (the options of words apply)"_s,
+            "options counts it (the options of words apply); with\n"
+            "--corpus, through each file of a corpus on its own"_s,
             OptionTexts(OwnOptions())};
 }
 
@@ -108,6 +117,10 @@ KwicRequest ParseKwic(const QStringList &arguments)
     if (const std::optional<QString> problem = SearchedWordsProblem(request.words))
         throw UsageError{u"kwic: \""_s + typed + u"\": "_s + *problem};
     ReadOptions(OwnOptions(), given, request);
+    if (request.sort == ConcordanceSort::File && !request.corpus)
+        throw UsageError{u"--sort file: give --corpus"_s};
+    if (request.corpus && given.positional().size() < 2)
+        throw UsageError{u"kwic --corpus takes the files or folders of the corpus"_s};
     if (given.isSet(LocaleOption().text.name))
         LocaleOption().read(request, given);
     return request;
@@ -116,13 +129,25 @@ KwicRequest ParseKwic(const QStringList &arguments)
 QByteArray KwicResult(const KwicRequest &request, ProgressLine &progress)
 {
     const WordListRun run = RequestedRun(request, progress);
-    QByteArray text = RunTextBytes(ReadJoinedText(request.inputs, progress));
-    progress.show(u"searching"_s, text.size());
-    const std::optional<OrderedConcordance> made
-        = MakeConcordance(run, std::move(text), request.words, request.sort,
-                          WordCollation(request.locale), [](qint64) { return false; });
+    const QCollator collation = WordCollation(request.locale);
+    const auto never = [](qint64) { return false; };
+    std::optional<OrderedConcordance> made;
+    if (request.corpus) {
+        ReadCorpus corpus = ReadCorpusInputs(request.inputs, true, progress);
+        qsizetype bytes = 0;
+        for (const CorpusFile &file : corpus)
+            bytes += file.text.size();
+        progress.show(u"searching"_s, bytes);
+        made = MakeConcordance(run, std::move(corpus), request.words, request.sort, collation,
+                               never);
+    } else {
+        QByteArray text = RunTextBytes(ReadJoinedText(request.inputs, progress));
+        progress.show(u"searching"_s, text.size());
+        made = MakeConcordance(run, std::move(text), request.words, request.sort, collation, never);
+    }
     progress.clear();
     if (made->concordance.size() == 0)
-        progress.note(u"no occurrence of \""_s + request.words.phrase + u"\" in the text"_s);
+        progress.note(u"no occurrence of \""_s + request.words.phrase + u"\" in the "_s
+                      + (request.corpus ? u"corpus"_s : u"text"_s));
     return *ConcordanceBytes(made->concordance, made->order, request.width, request.format);
 }

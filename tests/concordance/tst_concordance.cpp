@@ -355,9 +355,10 @@ void TestConcordance::textPositions()
     QString text = u"é😀 x "_s + QString(200'000, u'y') + u" é x"_s;
     const Concordance concordance = ConcordanceOf(text, Options(), u"x"_s);
     QCOMPARE(concordance.size(), std::size_t(2));
-    QCOMPARE(concordance.textPosition(concordance.occurrences()[0].start), 4);
-    QCOMPARE(concordance.textPosition(concordance.occurrences()[1].start), text.size() - 1);
-    QCOMPARE(concordance.textPosition(concordance.text().size()), text.size());
+    using Span = std::pair<qsizetype, qsizetype>;
+    QCOMPARE(concordance.textSpan(concordance.occurrences()[0]), Span(4, 5));
+    QCOMPARE(concordance.textSpan(concordance.occurrences()[1]),
+             Span(text.size() - 1, text.size()));
 }
 
 void TestConcordance::stops()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Answers the services as a script says and records what the program asked for.
 class FakeServices final : public Services
@@ -52,6 +53,16 @@ public:
     {
         fileDialogs.append(request);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+    }
+
+    // The answers to the dialogs for several files or a folder, in order; none left means the
+    // user cancels. Their requests are recorded with the others in fileDialogs.
+    QList<std::optional<QStringList>> fileListAnswers;
+
+    std::optional<QStringList> askFileNames(const FileDialogRequest &request) override
+    {
+        fileDialogs.append(request);
+        return fileListAnswers.isEmpty() ? std::nullopt : fileListAnswers.takeFirst();
     }
 
     std::optional<QString> clipboardText() override { return clipboard; }

@@ -168,11 +168,13 @@ class OccurrenceSink
 {
 public:
     OccurrenceSink(const SpellingMatcher &matcher, const WordCounting &counting,
-                   const unsigned char *text, std::vector<std::vector<Occurrence>> &found)
+                   const unsigned char *text, qsizetype offset,
+                   std::vector<std::vector<Occurrence>> &found)
         : m_matcher(matcher)
         , m_window(std::max(counting.phraseWords, 2), counting.unicodeWords)
         , m_phraseWords(counting.phraseWords)
         , m_text(text)
+        , m_offset(offset)
         , m_linesCountedTo(text)
         , m_found(found)
     {
@@ -216,7 +218,7 @@ private:
             return;
         m_line += CountLineFeeds(m_linesCountedTo, start);
         m_linesCountedTo = start;
-        const Occurrence occurrence{start - m_text, quint32(span), m_line};
+        const Occurrence occurrence{m_offset + (start - m_text), quint32(span), m_line};
         for (const int target : *targets)
             m_found[std::size_t(target)].push_back(occurrence);
     }
@@ -225,6 +227,7 @@ private:
     PhraseWindow m_window;
     int m_phraseWords;
     const unsigned char *m_text;
+    qsizetype m_offset; // where the text starts among the texts searched
     const unsigned char *m_linesCountedTo;
     quint32 m_line = 1;
     std::string m_joined;
@@ -281,7 +284,7 @@ qint64 OccurrenceSearch::steps(qsizetype textBytes) const
 }
 
 std::optional<std::vector<QByteArrayList>>
-OccurrenceSearch::targetSpellings(QByteArrayView text,
+OccurrenceSearch::targetSpellings(const std::vector<QByteArrayView> &texts,
                                   const std::function<bool(qint64)> &step) const
 {
     std::vector<QByteArrayList> spellings;
@@ -290,14 +293,20 @@ OccurrenceSearch::targetSpellings(QByteArrayView text,
     if (!m_filter || m_filter->letterCase != LetterCase::MergeEveryAlphabet)
         return spellings;
 
-    WordBytesCounter counter(text, m_counting, int(CoreCount()));
-    while (!counter.ended()) {
-        counter.countTo(counter.counted()
-                        + WordListRun::BlockBytesPerCore * qsizetype(CoreCount()));
-        if (step(counter.counted()))
-            return std::nullopt;
+    // The texts' tallies one after another: the tally of the texts as one list.
+    ByteWordTally tally(m_counting.matching);
+    qint64 done = 0;
+    for (const QByteArrayView text : texts) {
+        WordBytesCounter counter(text, m_counting, int(CoreCount()));
+        while (!counter.ended()) {
+            counter.countTo(counter.counted()
+                            + WordListRun::BlockBytesPerCore * qsizetype(CoreCount()));
+            if (step(done + counter.counted()))
+                return std::nullopt;
+        }
+        done += text.size();
+        tally.append(counter.take().tally);
     }
-    const ByteWordTally &tally = counter.result().tally;
     const std::vector<ByteWordTally::Entry> entries = tally.entries();
     const MergedRows listed = MergeRows(tally, entries, &*m_filter);
     std::optional<MergedRows> unfiltered; // made when a target is not listed
@@ -329,24 +338,45 @@ OccurrenceSearch::targetSpellings(QByteArrayView text,
 std::optional<std::vector<std::vector<Occurrence>>>
 OccurrenceSearch::find(QByteArrayView text, const std::function<bool(qint64 done)> &step) const
 {
-    const std::optional<std::vector<QByteArrayList>> spellings = targetSpellings(text, step);
+    return find(std::vector<QByteArrayView>{text}, step);
+}
+
+std::optional<std::vector<std::vector<Occurrence>>>
+OccurrenceSearch::find(const std::vector<QByteArrayView> &texts,
+                       const std::function<bool(qint64 done)> &step) const
+{
+    const std::optional<std::vector<QByteArrayList>> spellings = targetSpellings(texts, step);
     if (!spellings)
         return std::nullopt;
-    const qint64 counted = steps(text.size()) - text.size();
+    const std::vector<qsizetype> offsets = CorpusOffsets(texts);
+    const qint64 counted = steps(offsets.back()) - offsets.back();
 
     SpellingMatcher matcher(*spellings, m_counting.matching);
     std::vector<std::vector<Occurrence>> found(m_targets.size());
-    OccurrenceSink sink(matcher, m_counting, reinterpret_cast<const unsigned char *>(text.data()),
-                        found);
     const WordScan scan(m_counting);
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype end = StretchEnd(text, at + StretchBytes, scan);
-        const bool whole = ScanCountedWords(text.sliced(at, end - at), scan, sink);
-        at = end;
-        if (step(counted + at))
-            return std::nullopt;
-        if (!whole)
-            break; // the text ends at a NUL
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const QByteArrayView text = texts[t];
+        // A sink of its own: phrases and line numbers start again with each text.
+        OccurrenceSink sink(matcher, m_counting,
+                            reinterpret_cast<const unsigned char *>(text.data()), offsets[t],
+                            found);
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype end = StretchEnd(text, at + StretchBytes, scan);
+            const bool whole = ScanCountedWords(text.sliced(at, end - at), scan, sink);
+            at = end;
+            if (step(counted + offsets[t] + at))
+                return std::nullopt;
+            if (!whole)
+                break; // the text ends at a NUL
+        }
     }
     return found;
+}
+
+std::vector<qsizetype> CorpusOffsets(const std::vector<QByteArrayView> &texts)
+{
+    std::vector<qsizetype> offsets{0};
+    for (const QByteArrayView text : texts)
+        offsets.push_back(offsets.back() + text.size());
+    return offsets;
 }

@@ -18,6 +18,10 @@ struct Occurrence
     quint32 line = 0;    // the line it starts on, from 1: every line feed before it starts one
 };
 
+// Where each of the texts starts when they follow one another, and (last) where the last ends:
+// the sums of the sizes of the texts before it.
+std::vector<qsizetype> CorpusOffsets(const std::vector<QByteArrayView> &texts);
+
 // A text typed to look for, its words found as the counting finds them: its words joined by one
 // space, as the word list writes a phrase, and how many they are (0 when it holds no word).
 struct SearchedWords
@@ -57,11 +61,21 @@ public:
     // gives nothing.
     std::optional<std::vector<std::vector<Occurrence>>>
     find(QByteArrayView text, const std::function<bool(qint64 done)> &step) const;
+    // The same through texts that follow one another (the files of a corpus), each searched on
+    // its own: no phrase runs from one text into the next, each text ends at its own first NUL
+    // and counts its lines from 1. An occurrence's start counts from the first text's start as
+    // though the texts were joined without anything between them (CorpusOffsets). Merged in
+    // every alphabet, the rows are those of the texts counted as one list. The steps are those
+    // of the texts' bytes together.
+    std::optional<std::vector<std::vector<Occurrence>>>
+    find(const std::vector<QByteArrayView> &texts,
+         const std::function<bool(qint64 done)> &step) const;
 
 private:
     // The spellings whose occurrences belong to each target, as byte strings.
     std::optional<std::vector<QByteArrayList>>
-    targetSpellings(QByteArrayView text, const std::function<bool(qint64)> &step) const;
+    targetSpellings(const std::vector<QByteArrayView> &texts,
+                    const std::function<bool(qint64)> &step) const;
 
     WordCounting m_counting;
     std::optional<WordListOptions> m_filter;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +183,9 @@ CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress)
     } catch (const DocumentError &error) {
         file.kind = KindByType(file.path);
         file.refusal = error.reason();
+    } catch (const std::bad_alloc &) {
+        file.kind = KindByType(file.path);
+        file.refusal = u"too large for the memory left"_s;
     }
     return file;
 }

@@ -245,7 +245,10 @@ qreal StripRowHeight(const QFont &font)
 void DrawDispersion(QPainter &painter, const QSizeF &size, const ChartContent &content,
                     const QFont &font)
 {
-    const qreal top = DrawTitle(painter, size, u"Where the words fall in the text"_s, font);
+    const bool corpus = !content.corpusWord.isEmpty();
+    const QString title = corpus ? u"Where \"%1\" falls in each file"_s.arg(content.corpusWord)
+                                 : u"Where the words fall in the text"_s;
+    const qreal top = DrawTitle(painter, size, title, font);
     if (content.dispersion.empty()) {
         DrawMessage(painter, QRectF(Margin, top, size.width() - 2 * Margin, 3 * BarHeight(font)),
                     content.rows.empty() ? NoResultsText() : u"No words to show."_s);
@@ -255,7 +258,7 @@ void DrawDispersion(QPainter &painter, const QSizeF &size, const ChartContent &c
     std::vector<QString> labels;
     qreal labelWidth = 0;
     for (const DispersionRow &row : content.dispersion) {
-        labels.push_back(u"%1 (%2)"_s.arg(row.word, QString::number(row.occurrences.size())));
+        labels.push_back(u"%1 (%2)"_s.arg(row.label, QString::number(row.occurrences.size())));
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(labels.back()));
     }
     labelWidth = std::min(labelWidth, size.width() * 0.35);
@@ -269,14 +272,16 @@ void DrawDispersion(QPainter &painter, const QSizeF &size, const ChartContent &c
                          Qt::AlignRight | Qt::AlignVCenter,
                          metrics.elidedText(labels[i], Qt::ElideRight, labelWidth));
         DrawOccurrenceStrip(painter, QRectF(stripLeft, y + 3, stripWidth, rowHeight - 6),
-                            content.dispersion[i].occurrences, content.textBytes);
+                            content.dispersion[i].occurrences, content.dispersion[i].textBytes);
     }
     const qreal below = top + qreal(content.dispersion.size()) * rowHeight + 2;
     painter.setPen(Ink);
     painter.drawText(QRectF(stripLeft, below, stripWidth, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, u"start of the text"_s);
+                     Qt::AlignLeft | Qt::AlignTop,
+                     corpus ? u"start of each file"_s : u"start of the text"_s);
     painter.drawText(QRectF(stripLeft, below, stripWidth, metrics.height()),
-                     Qt::AlignRight | Qt::AlignTop, u"end of the text"_s);
+                     Qt::AlignRight | Qt::AlignTop,
+                     corpus ? u"end of each file"_s : u"end of the text"_s);
 }
 
 } // namespace

@@ -15,11 +15,13 @@ class QPainter;
 // The three views of the chart window.
 enum class ChartView { TopWords, Zipf, Dispersion };
 
-// Where one word falls in the text.
+// A strip of the dispersion: where one word falls in the text, or (over a corpus) where the
+// word falls in one file.
 struct DispersionRow
 {
-    QString word;
+    QString label; // the word, or the file's name
     std::vector<Occurrence> occurrences;
+    qsizetype textBytes = 0; // of the text the strip stands for, from its start to its end
 };
 
 // What a chart shows: the results of the last run, most frequent first, as the run listed them
@@ -29,7 +31,9 @@ struct ChartContent
     std::vector<WordCount> rows;
     int topWords = 20; // the bars of "Top words"
     std::vector<DispersionRow> dispersion;
-    qsizetype textBytes = 0; // of the text the dispersion was found in
+    // Over a corpus, the word whose dispersion shows a strip for each file; empty for a strip
+    // for each word in the one text.
+    QString corpusWord;
 };
 
 // How tall the view wants to be at this width, in the font: one bar or strip a line, or a
@@ -41,7 +45,8 @@ qreal ChartHeight(ChartView view, const ChartContent &content, qreal width, cons
 // - Top words: a bar for each of the top rows, labelled with its word and its frequency.
 // - Zipf plot: every row's frequency against its rank on logarithmic axes, with the least-squares
 //   line and its slope.
-// - Dispersion: a strip for each word, one mark where each occurrence starts.
+// - Dispersion: a strip for each word, one mark where each occurrence starts; over a corpus, a
+//   strip for each file, each as long as its file.
 void DrawChart(QPainter &painter, const QSizeF &size, ChartView view, const ChartContent &content,
                const QFont &font);
 

@@ -78,7 +78,7 @@ private:
             break;
         case ChartView::Dispersion:
             for (const DispersionRow &row : m_content.dispersion)
-                parts.append(row.word + u": "_s
+                parts.append(row.label + u": "_s
                              + OccurrenceCountText(qint64(row.occurrences.size())));
             break;
         }
@@ -105,6 +105,16 @@ ChartWindow::ChartWindow(Services &services, RunProgress &progress, Sources sour
     setObjectName(u"chartWindow"_s);
     createControls();
     resize(760, 620);
+}
+
+ChartWindow::ChartWindow(Services &services, RunProgress &progress,
+                         std::function<QString()> pickedWord, QWidget *parent)
+    : ChartWindow(services, progress, Sources{}, parent)
+{
+    setObjectName(u"corpusChartWindow"_s);
+    m_corpus.emplace();
+    m_corpusRun = WordListRun::AllWords({});
+    m_pickedWord = std::move(pickedWord);
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -184,6 +194,17 @@ void ChartWindow::setResults(std::vector<WordCount> rows)
         refreshDispersion(false);
 }
 
+void ChartWindow::showCorpus(ReadCorpus corpus, const WordListRun &run, std::vector<WordCount> rows)
+{
+    // While a run goes on the window keeps what it shows.
+    if (!m_progress.running()) {
+        m_corpus = std::move(corpus);
+        m_corpusRun = run;
+        setResults(std::move(rows));
+    }
+    showChart();
+}
+
 void ChartWindow::showChart()
 {
     show();
@@ -204,7 +225,10 @@ void ChartWindow::noteTextChanged()
 void ChartWindow::checkText()
 {
     m_textCheckPending = false;
-    m_staleNote->setVisible(!m_content.rows.empty() && !m_sources.holdsText(m_sources.textBytes()));
+    // The files of a corpus stay as they were read.
+    if (!m_corpus)
+        m_staleNote->setVisible(!m_content.rows.empty()
+                                && !m_sources.holdsText(m_sources.textBytes()));
 }
 
 void ChartWindow::viewChanged()
@@ -227,33 +251,69 @@ void ChartWindow::refreshDispersion(bool always)
 {
     if (view() != ChartView::Dispersion || m_progress.running())
         return;
-    QStringList words = m_content.rows.empty() ? QStringList() : m_sources.dispersionWords();
+    QStringList words = wordsToShow();
     if (!always && m_dispersionCurrent && words == m_dispersionWords)
         return;
-    std::vector<DispersionRow> rows;
-    qsizetype textBytes = 0;
-    if (!words.isEmpty()) {
-        const WordListRun run = m_sources.run();
-        const QByteArray text = m_sources.textBytes();
-        const OccurrenceSearch search(run, words, run.counting().phraseWords);
-        std::optional<std::vector<std::vector<Occurrence>>> found;
-        {
-            const RunProgressScope scope(m_progress, search.steps(text.size()));
-            const bool finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
-                found = search.find(text, [&](qint64 done) { return !report(done); });
-            });
-            if (!finished || !found)
-                return;
-        }
-        for (qsizetype i = 0; i < words.size(); ++i)
-            rows.push_back({words[i], std::move((*found)[std::size_t(i)])});
-        textBytes = text.size();
-    }
-    m_content.dispersion = std::move(rows);
-    m_content.textBytes = textBytes;
+    std::optional<std::vector<DispersionRow>> rows = findDispersion(words);
+    if (!rows)
+        return;
+    m_content.dispersion = std::move(*rows);
+    m_content.corpusWord = m_corpus && !words.isEmpty() ? words.front() : QString();
     m_dispersionWords = std::move(words);
     m_dispersionCurrent = true;
     m_canvas->contentChanged();
+}
+
+QStringList ChartWindow::wordsToShow() const
+{
+    if (m_content.rows.empty())
+        return {};
+    if (!m_corpus)
+        return m_sources.dispersionWords();
+    const QString picked = m_pickedWord ? m_pickedWord() : QString();
+    return {picked.isEmpty() ? m_content.rows.front().word : picked};
+}
+
+std::optional<std::vector<DispersionRow>> ChartWindow::findDispersion(const QStringList &words)
+{
+    if (words.isEmpty())
+        return std::vector<DispersionRow>();
+    const WordListRun run = m_corpus ? *m_corpusRun : m_sources.run();
+    const QByteArray text = m_corpus ? QByteArray() : m_sources.textBytes();
+    std::vector<QByteArrayView> texts{text};
+    if (m_corpus) {
+        texts.clear();
+        for (const CorpusFile &file : *m_corpus)
+            texts.emplace_back(file.text);
+    }
+    const std::vector<qsizetype> offsets = CorpusOffsets(texts);
+    const OccurrenceSearch search(run, words, run.counting().phraseWords);
+    std::optional<std::vector<std::vector<Occurrence>>> found;
+    {
+        const RunProgressScope scope(m_progress, search.steps(offsets.back()));
+        const bool finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
+            found = search.find(texts, [&](qint64 done) { return !report(done); });
+        });
+        if (!finished || !found)
+            return std::nullopt;
+    }
+    std::vector<DispersionRow> rows;
+    if (!m_corpus) {
+        for (qsizetype i = 0; i < words.size(); ++i)
+            rows.push_back({words[i], std::move((*found)[std::size_t(i)]), text.size()});
+        return rows;
+    }
+    // A strip for each file, its occurrences counted from the file's start.
+    for (std::size_t file = 0; file < m_corpus->size(); ++file)
+        rows.push_back({(*m_corpus)[file].name(), {}, texts[file].size()});
+    std::size_t file = 0;
+    for (Occurrence occurrence : found->front()) {
+        while (occurrence.start >= offsets[file + 1])
+            ++file;
+        occurrence.start -= offsets[file];
+        rows[file].occurrences.push_back(occurrence);
+    }
+    return rows;
 }
 
 QSizeF ChartWindow::pictureSize() const

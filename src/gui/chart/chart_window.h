@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/corpus/corpus_file.h"
 #include "core/wordlist/word_list_run.h"
 #include "gui/chart/chart_drawing.h"
 #include "gui/kit/secondary_window.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ChartCanvas;
 class QComboBox;
@@ -26,6 +28,10 @@ class Services;
 // writes the view as PNG, or as SVG in a file named *.svg; "Copy Picture" puts it on the
 // clipboard. The chart follows the results: a new run or Clear redraws it, a sort of the table
 // does not.
+//
+// Over a corpus (showCorpus) the views show the corpus list's rows, and "Dispersion" shows the
+// picked word with a strip for each file, the files in list order, each strip standing for its
+// file from its start to its end, the file's name beside it.
 class ChartWindow : public SecondaryWindow
 {
     Q_OBJECT
@@ -47,7 +53,17 @@ public:
     // Finding the dispersion's words is a long run of progress.
     ChartWindow(Services &services, RunProgress &progress, Sources sources,
                 QWidget *parent = nullptr);
+    // A window for the chart of a corpus, which shows nothing before showCorpus(). pickedWord
+    // gives the word of the corpus list's picked row, whose dispersion the window shows (empty
+    // when none is picked: the most frequent row's).
+    ChartWindow(Services &services, RunProgress &progress, std::function<QString()> pickedWord,
+                QWidget *parent = nullptr);
     ~ChartWindow() override;
+
+    // Shows the window in front over a corpus: its views show the corpus list's rows (most
+    // frequent first, as RankedRows gives them), and the dispersion is found in the corpus's
+    // files (in list order) as the run (the run the list counted with) finds words.
+    void showCorpus(ReadCorpus corpus, const WordListRun &run, std::vector<WordCount> rows);
 
     // The results of a new run or of Clear, most frequent first: the chart is drawn again.
     void setResults(std::vector<WordCount> rows);
@@ -60,6 +76,8 @@ public:
     void noteTextChanged();
 
     ChartView view() const;
+    // What the views show: the rows and the dispersion's strips.
+    const ChartContent &content() const { return m_content; }
 
     // "Save Picture" and "Copy Picture".
     void savePicture();
@@ -79,12 +97,20 @@ private:
     // Finds where the dispersion's words fall, when the view shows them and they are not the
     // ones it shows already (or the results or text have changed since).
     void refreshDispersion(bool always);
+    // The strips of the dispersion of the words: over a corpus, the picked word's in each file.
+    // Nothing when the search was stopped.
+    std::optional<std::vector<DispersionRow>> findDispersion(const QStringList &words);
+    QStringList wordsToShow() const;
     QSizeF pictureSize() const;
     void checkText();
 
     Services &m_services;
     RunProgress &m_progress;
     Sources m_sources;
+    // Over a corpus: its files, the run that finds their words, and the picked word.
+    std::optional<ReadCorpus> m_corpus;
+    std::optional<WordListRun> m_corpusRun;
+    std::function<QString()> m_pickedWord;
     ChartContent m_content;
     QStringList m_dispersionWords;    // the words m_content.dispersion shows
     bool m_dispersionCurrent = false; // found since the last results

@@ -34,6 +34,16 @@ int ConcordanceLines::rowOf(qsizetype occurrence) const
     return found == m_order.end() ? -1 : int(found - m_order.begin());
 }
 
+int ConcordanceLines::sectionOf(Column column) const
+{
+    return int(column) + (m_concordance.overCorpus() ? 1 : 0);
+}
+
+ConcordanceLines::Column ConcordanceLines::columnAt(int section) const
+{
+    return Column(section - (m_concordance.overCorpus() ? 1 : 0));
+}
+
 int ConcordanceLines::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_order.size());
@@ -41,13 +51,15 @@ int ConcordanceLines::rowCount(const QModelIndex &parent) const
 
 int ConcordanceLines::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : sectionOf(ColumnCount);
 }
 
-QString ConcordanceLines::text(int row, int column) const
+QString ConcordanceLines::text(int row, Column column) const
 {
     const Occurrence &occurrence = m_concordance.occurrences()[m_order[std::size_t(row)]];
     switch (column) {
+    case FileColumn:
+        return m_concordance.fileName(occurrence);
     case LineColumn:
         return QString::number(occurrence.line);
     case LeftColumn:
@@ -63,7 +75,7 @@ QVariant ConcordanceLines::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int column = index.column();
+    const Column column = columnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -72,7 +84,7 @@ QVariant ConcordanceLines::data(const QModelIndex &index, int role) const
         // The word stands in the middle, its contexts lean on it.
         if (column == WordColumn)
             return int(Qt::AlignCenter);
-        if (column == RightColumn)
+        if (column == RightColumn || column == FileColumn)
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
@@ -88,9 +100,10 @@ QVariant ConcordanceLines::data(const QModelIndex &index, int role) const
 
 QVariant ConcordanceLines::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QString captions[ColumnCount] = {u"Line"_s, u"Left"_s, u"Word"_s, u"Right"_s};
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount
+    static const QString captions[ColumnCount + 1]
+        = {u"File"_s, u"Line"_s, u"Left"_s, u"Word"_s, u"Right"_s};
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()
         && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return captions[section];
+        return captions[columnAt(section) + 1];
     return QAbstractTableModel::headerData(section, orientation, role);
 }

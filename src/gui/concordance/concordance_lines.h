@@ -7,14 +7,23 @@
 #include <vector>
 
 // The concordance's lines as a model: one row for each occurrence in the order of the sort, with
-// the line number, the left context, the word and the right context. A row's text is made from
-// its occurrence when a view asks for it.
+// the line number, the left context, the word and the right context; over a corpus, the file's
+// name before them. A row's text is made from its occurrence when a view asks for it.
 class ConcordanceLines : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { LineColumn = 0, LeftColumn = 1, WordColumn = 2, RightColumn = 3, ColumnCount };
+    // The columns of one text's lines, by their sections; over a corpus FileColumn comes first
+    // and the others follow it one section on (sectionOf, columnAt).
+    enum Column {
+        FileColumn = -1,
+        LineColumn = 0,
+        LeftColumn = 1,
+        WordColumn = 2,
+        RightColumn = 3,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -31,6 +40,10 @@ public:
     qsizetype occurrenceAt(int row) const { return qsizetype(m_order[std::size_t(row)]); }
     int rowOf(qsizetype occurrence) const;
 
+    // The section of the view that shows a column, and the column a section shows.
+    int sectionOf(Column column) const;
+    Column columnAt(int section) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -38,7 +51,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QString text(int row, int column) const;
+    QString text(int row, Column column) const;
 
     Concordance m_concordance;
     std::vector<quint32> m_order;

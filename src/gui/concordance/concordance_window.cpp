@@ -1,6 +1,7 @@
 #include "gui/concordance/concordance_window.h"
 
 #include "core/concordance/concordance.h"
+#include "core/text/run_text.h"
 #include "core/wordlist/results_export.h"
 #include "gui/concordance/concordance_lines.h"
 #include "gui/concordance/occurrence_strip.h"
@@ -15,17 +16,21 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,9 +49,11 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.column() == ConcordanceLines::LeftColumn)
+        const auto column
+            = static_cast<const ConcordanceLines *>(index.model())->columnAt(index.column());
+        if (column == ConcordanceLines::LeftColumn)
             option->textElideMode = Qt::ElideLeft;
-        if (index.column() == ConcordanceLines::WordColumn)
+        if (column == ConcordanceLines::WordColumn)
             option->font.setBold(true);
     }
 };
@@ -86,6 +93,13 @@ ConcordanceWindow::ConcordanceWindow(Services &services, RunProgress &progress, 
     resize(920, 560);
 }
 
+ConcordanceWindow::ConcordanceWindow(Services &services, RunProgress &progress, QWidget *parent)
+    : ConcordanceWindow(services, progress, Sources{}, parent)
+{
+    setObjectName(u"corpusConcordanceWindow"_s);
+    useCorpus({}, WordListRun::AllWords({}));
+}
+
 ConcordanceWindow::~ConcordanceWindow() = default;
 
 void ConcordanceWindow::createControls()
@@ -113,8 +127,14 @@ void ConcordanceWindow::createControls()
     widthLabel->setBuddy(m_width);
     auto *sortLabel = new QLabel(u"S&ort by:"_s, this);
     m_sort = Named(new QComboBox(this), "sortBy", u"Sort by"_s);
-    m_sort->addItems({u"Text order"_s, u"1st word left"_s, u"2nd word left"_s, u"3rd word left"_s,
-                      u"1st word right"_s, u"2nd word right"_s, u"3rd word right"_s});
+    for (const auto &[caption, sort] : {std::pair{u"Text order"_s, ConcordanceSort::TextOrder},
+                                        std::pair{u"1st word left"_s, ConcordanceSort::Left1},
+                                        std::pair{u"2nd word left"_s, ConcordanceSort::Left2},
+                                        std::pair{u"3rd word left"_s, ConcordanceSort::Left3},
+                                        std::pair{u"1st word right"_s, ConcordanceSort::Right1},
+                                        std::pair{u"2nd word right"_s, ConcordanceSort::Right2},
+                                        std::pair{u"3rd word right"_s, ConcordanceSort::Right3}})
+        m_sort->addItem(caption, int(sort));
     sortLabel->setBuddy(m_sort);
     m_copyButton = Named(new QPushButton(u"Copy"_s, this), "copyButton", u"Copy"_s);
     m_saveButton = Named(new QPushButton(u"Save"_s, this), "saveButton", u"Save"_s);
@@ -172,13 +192,25 @@ void ConcordanceWindow::createControls()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_table->setPalette(palette);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(ConcordanceLines::LeftColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(ConcordanceLines::RightColumn, QHeaderView::Stretch);
-    header->resizeSection(ConcordanceLines::LineColumn,
-                          m_table->fontMetrics().horizontalAdvance(u"0000000"_s) + 12);
-    layout->addWidget(m_table, 1);
+    layOutColumns();
+
+    // Over a corpus, the file of the line clicked last, below the lines.
+    m_filePanel = new QWidget(this);
+    auto *fileLayout = new QVBoxLayout(m_filePanel);
+    fileLayout->setContentsMargins(0, 0, 0, 0);
+    m_fileTitle = Named(new QLabel(m_filePanel), "fileTitle", u"File shown"_s);
+    m_fileTitle->setTextFormat(Qt::PlainText);
+    m_fileView = Named(new QPlainTextEdit(m_filePanel), "fileView", u"File view"_s);
+    m_fileView->setReadOnly(true);
+    m_fileView->setPlaceholderText(u"Click a line to see it in its file."_s);
+    fileLayout->addWidget(m_fileTitle);
+    fileLayout->addWidget(m_fileView, 1);
+    m_filePanel->hide();
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_filePanel);
+    layout->addWidget(splitter, 1);
 
     showTitle();
     setTabOrder(m_searchBox, m_showButton);
@@ -189,6 +221,40 @@ void ConcordanceWindow::createControls()
     setTabOrder(m_saveButton, m_makeAgainButton);
     setTabOrder(m_makeAgainButton, m_strip);
     setTabOrder(m_strip, m_table);
+    setTabOrder(m_table, m_fileView);
+}
+
+void ConcordanceWindow::layOutColumns()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(m_lines->sectionOf(ConcordanceLines::LeftColumn),
+                                 QHeaderView::Stretch);
+    header->setSectionResizeMode(m_lines->sectionOf(ConcordanceLines::RightColumn),
+                                 QHeaderView::Stretch);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    header->resizeSection(m_lines->sectionOf(ConcordanceLines::LineColumn),
+                          metrics.horizontalAdvance(u"0000000"_s) + 12);
+    if (m_lines->concordance().overCorpus())
+        header->resizeSection(m_lines->sectionOf(ConcordanceLines::FileColumn),
+                              metrics.horizontalAdvance(u"a file's name.txt"_s) + 12);
+}
+
+void ConcordanceWindow::useCorpus(ReadCorpus corpus, const WordListRun &run)
+{
+    m_corpus = std::move(corpus);
+    m_corpusRun = run;
+    if (m_sort->findData(int(ConcordanceSort::File)) < 0)
+        m_sort->addItem(u"File"_s, int(ConcordanceSort::File));
+    m_strip->setToolTip(u"Where the occurrences fall in the corpus, its files in list order "
+                        "from the first one's start to the last one's end: click to go to the "
+                        "nearest one"_s);
+    m_filePanel->show();
+}
+
+ConcordanceSort ConcordanceWindow::sortAt(int item) const
+{
+    return ConcordanceSort(m_sort->itemData(item).toInt());
 }
 
 void ConcordanceWindow::connectHandlers()
@@ -221,7 +287,8 @@ void ConcordanceWindow::connectHandlers()
             const int row = m_lines->rowOf(occurrence);
             if (row < 0)
                 return;
-            const QModelIndex index = m_lines->index(row, ConcordanceLines::WordColumn);
+            const QModelIndex index
+                = m_lines->index(row, m_lines->sectionOf(ConcordanceLines::WordColumn));
             m_table->setCurrentIndex(index);
             m_table->scrollTo(index, QAbstractItemView::PositionAtCenter);
             goToOccurrence(occurrence);
@@ -238,6 +305,13 @@ void ConcordanceWindow::showWord(const QString &word)
     raise();
     activateWindow();
     search(word);
+}
+
+void ConcordanceWindow::showCorpus(ReadCorpus corpus, const WordListRun &run, const QString &word)
+{
+    if (!m_progress.running())
+        useCorpus(std::move(corpus), run);
+    showWord(word);
 }
 
 void ConcordanceWindow::showForTyping()
@@ -263,27 +337,35 @@ void ConcordanceWindow::search(const QString &typed)
 {
     if (m_progress.running())
         return;
-    const WordListRun run = m_sources.run();
+    const WordListRun run = m_corpusRun ? *m_corpusRun : m_sources.run();
     const SearchedWords words = SearchedWordsOf(typed, run.counting());
     if (const std::optional<QString> problem = SearchedWordsProblem(words)) {
         m_services.showPlainMessage(*problem);
         return;
     }
-    const QByteArray text = m_sources.textBytes();
-    const auto sort = ConcordanceSort(m_sort->currentIndex());
+    const QByteArray text = m_corpus ? QByteArray() : m_sources.textBytes();
+    qsizetype bytes = text.size();
+    if (m_corpus) {
+        for (const CorpusFile &file : *m_corpus)
+            bytes += file.text.size();
+    }
+    const int sortItem = m_sort->currentIndex();
+    const ConcordanceSort sort = sortAt(sortItem);
     const QCollator collation = WordCollation(QLocale());
     std::optional<OrderedConcordance> made;
     {
-        const RunProgressScope scope(m_progress, ConcordanceSteps(run, text.size()));
+        const RunProgressScope scope(m_progress, ConcordanceSteps(run, bytes));
         const ShownScope cancel(m_cancelButton);
         m_title->setText(u"Looking for \"%1\"…"_s.arg(words.phrase));
         bool finished = false;
         try {
             finished = RunOnWorker(m_progress, [&](const WorkerReport &report) {
-                made = MakeConcordance(run, text, words, sort, collation,
-                                       [&](qint64 done) { return !report(done); });
-                if (made) // the table of positions, made here rather than at a click
-                    made->concordance.textPosition(0);
+                const auto step = [&](qint64 done) { return !report(done); };
+                made = m_corpus ? MakeConcordance(run, *m_corpus, words, sort, collation, step)
+                                : MakeConcordance(run, text, words, sort, collation, step);
+                // The table of positions, made here rather than at a click.
+                if (made && made->concordance.size() > 0)
+                    made->concordance.textSpan(made->concordance.occurrences().front());
             });
         } catch (...) {
             showTitle();
@@ -295,14 +377,18 @@ void ConcordanceWindow::search(const QString &typed)
         }
     }
     m_searched = words.phrase;
-    m_shownSort = int(sort);
+    m_shownSort = sortItem;
     m_lines->setConcordance(std::move(made->concordance), std::move(made->order));
+    layOutColumns();
+    m_shownFile = std::size_t(-1);
+    m_fileTitle->clear();
+    m_fileView->clear();
     const Concordance &concordance = m_lines->concordance();
-    m_strip->setOccurrences(&concordance.occurrences(), concordance.text().size());
+    m_strip->setOccurrences(&concordance.occurrences(), concordance.bytes());
     if (concordance.size() > 0) {
         const QString first = concordance.word(concordance.occurrences().front());
         m_table->horizontalHeader()->resizeSection(
-            ConcordanceLines::WordColumn,
+            m_lines->sectionOf(ConcordanceLines::WordColumn),
             std::max(80, QFontMetrics(m_table->font()).horizontalAdvance(first) * 6 / 5 + 24));
     }
     m_staleNote->hide();
@@ -345,7 +431,7 @@ void ConcordanceWindow::sortLines()
                 const RunProgressScope scope(m_progress, 1);
                 const ShownScope cancel(m_cancelButton);
                 finished = RunOnWorker(m_progress, [&](const WorkerReport &) {
-                    order = m_lines->concordance().order(ConcordanceSort(chosen), collation);
+                    order = m_lines->concordance().order(sortAt(chosen), collation);
                 });
             }
             if (!finished) {
@@ -374,14 +460,36 @@ void ConcordanceWindow::showOccurrence(const QModelIndex &index)
 void ConcordanceWindow::goToOccurrence(qsizetype occurrence)
 {
     m_strip->setCurrent(occurrence);
+    const Concordance &concordance = m_lines->concordance();
+    const Occurrence &place = concordance.occurrences()[std::size_t(occurrence)];
+    if (concordance.overCorpus()) {
+        showInFile(place);
+        return;
+    }
     checkText();
     // Lines of a text that has changed since have no place in the text as it is.
     if (!m_staleNote->isHidden())
         return;
+    const auto [from, to] = concordance.textSpan(place);
+    emit occurrenceChosen(from, to);
+}
+
+void ConcordanceWindow::showInFile(const Occurrence &occurrence)
+{
     const Concordance &concordance = m_lines->concordance();
-    const Occurrence &place = concordance.occurrences()[std::size_t(occurrence)];
-    emit occurrenceChosen(concordance.textPosition(place.start),
-                          concordance.textPosition(place.start + qsizetype(place.length)));
+    const std::size_t file = concordance.fileOf(occurrence);
+    if (file != m_shownFile) {
+        const CorpusFile &shown = concordance.files()[file];
+        m_fileView->setPlainText(RunTextWord(shown.text));
+        m_fileTitle->setText(QDir::toNativeSeparators(shown.path));
+        m_shownFile = file;
+    }
+    const auto [from, to] = concordance.textSpan(occurrence);
+    QTextCursor cursor(m_fileView->document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    m_fileView->setTextCursor(cursor);
+    m_fileView->centerCursor();
 }
 
 void ConcordanceWindow::noteTextChanged()
@@ -396,8 +504,9 @@ void ConcordanceWindow::noteTextChanged()
 void ConcordanceWindow::checkText()
 {
     m_textCheckPending = false;
-    // An open that was cancelled gives the text area its text back, with the same bytes.
-    if (!m_searched.isEmpty())
+    // An open that was cancelled gives the text area its text back, with the same bytes. The
+    // files of a corpus stay as they were read.
+    if (!m_searched.isEmpty() && !m_corpus)
         m_staleNote->setVisible(!m_sources.holdsText(m_lines->concordance().text()));
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 class ConcordanceLines;
 class OccurrenceStrip;
@@ -13,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
@@ -25,6 +27,12 @@ class Services;
 // width, the sort and Copy and Save, then a title line with the number of occurrences and the
 // strip of where they fall in the text. A click on a line (or Enter) asks the main window to show
 // that occurrence in the text area. Not modal: the main window stays usable.
+//
+// Over a corpus (showCorpus) the lines are those of the corpus's files, each file searched on its
+// own: a File column comes before the line number, the sort can be by file (then position), the
+// strip runs through the files in list order, and a click on a line shows that file's text in a
+// read-only view below the lines ("File view") with the occurrence selected and centred. Copy
+// and Save carry the file's name first.
 class ConcordanceWindow : public SecondaryWindow
 {
     Q_OBJECT
@@ -46,7 +54,15 @@ public:
     // its start controls, as every run does.
     ConcordanceWindow(Services &services, RunProgress &progress, Sources sources,
                       QWidget *parent = nullptr);
+    // A window for the concordance of a corpus, which shows nothing before showCorpus().
+    ConcordanceWindow(Services &services, RunProgress &progress, QWidget *parent = nullptr);
     ~ConcordanceWindow() override;
+
+    // Shows the window over the corpus's files (in list order) with the word or phrase in its
+    // box and its lines made as the run (the run the corpus's list counted with) finds and
+    // matches words; from then on the box searches that corpus under that run. While another
+    // run is in progress, the window as it is.
+    void showCorpus(ReadCorpus corpus, const WordListRun &run, const QString &word);
 
     // Shows the window with the word or phrase in its box and its lines made (while another run
     // is in progress, the window as it is).
@@ -81,6 +97,14 @@ private:
     void goToOccurrence(qsizetype occurrence);
     void checkText();
     void showTitle();
+    // Over a corpus: the file's text in the file view, with the occurrence selected and centred.
+    void showInFile(const Occurrence &occurrence);
+    // The columns' widths and which of them stretch, as the lines' columns are.
+    void layOutColumns();
+    // From now on the window looks into the corpus's files under the run.
+    void useCorpus(ReadCorpus corpus, const WordListRun &run);
+    // The sort an item of the sort box stands for.
+    ConcordanceSort sortAt(int item) const;
     // Makes every line in the format on a worker thread and hands them to `use` there, as a long
     // run of progress; false when it was stopped (then `use` was not called, or not finished).
     bool withLines(ConcordanceFormat format, const std::function<void(QByteArray &&bytes)> &use);
@@ -88,6 +112,10 @@ private:
     Services &m_services;
     RunProgress &m_progress;
     Sources m_sources;
+    // Over a corpus: its files and the run that finds their words (otherwise the sources give
+    // the text and the run).
+    std::optional<ReadCorpus> m_corpus;
+    std::optional<WordListRun> m_corpusRun;
     ConcordanceLines *m_lines;
     QString m_searched;     // what the lines show, its words joined by one space
     int m_shownSort = 0;    // the sort the lines are in
@@ -105,4 +133,8 @@ private:
     QPushButton *m_cancelButton;
     OccurrenceStrip *m_strip;
     QTableView *m_table;
+    QWidget *m_filePanel;
+    QLabel *m_fileTitle;
+    QPlainTextEdit *m_fileView;
+    std::size_t m_shownFile = std::size_t(-1); // the file the file view holds
 };

@@ -37,7 +37,7 @@ std::optional<QString> askFileName(Services &services, const FileKind &kind,
 
 QString FileDialogFilter(const FileKind &kind, FileDialogRequest::Mode mode)
 {
-    const bool open = mode == FileDialogRequest::Mode::Open;
+    const bool open = mode != FileDialogRequest::Mode::Save;
     QStringList patterns{u"*."_s + kind.extension};
     patterns += open ? kind.alsoOpened : kind.alsoSaved;
     const QString filter = kind.name + u" ("_s + patterns.join(u' ') + u')';

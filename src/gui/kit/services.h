@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,12 @@ inline QString ApplicationTitle()
 // A file dialog as a command prepares it afresh for one use.
 struct FileDialogRequest
 {
-    enum class Mode { Open, Save };
+    enum class Mode {
+        Open,
+        Save,
+        OpenSeveral, // existing files, one or more
+        Folder,      // an existing folder; the filter plays no part
+    };
 
     Mode mode;
     QString title;
@@ -59,6 +65,9 @@ public:
     // The file name the user chose, as the dialog gives it; nothing when the user cancels.
     virtual std::optional<QString> askFileName(const FileDialogRequest &request) = 0;
 
+    // The files (OpenSeveral) or the folder (Folder) the user chose; nothing when the user
+    // cancels.
+    virtual std::optional<QStringList> askFileNames(const FileDialogRequest &request) = 0;
     // The clipboard's text; nothing when it holds no text.
     virtual std::optional<QString> clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;

@@ -7,6 +7,7 @@
 #include "core/wordlist/word_list_run.h"
 #include "gui/chart/chart_window.h"
 #include "gui/concordance/concordance_window.h"
+#include "gui/corpus/corpus_window.h"
 #include "gui/kit/command_guard.h"
 #include "gui/kit/control_layout.h"
 #include "gui/kit/file_dialogs.h"
@@ -431,6 +432,15 @@ void WordListPage::showInContext(const QString &word)
 void WordListPage::showChart()
 {
     m_chart->showChart();
+}
+
+void WordListPage::showCorpus()
+{
+    // Made at its first use: most sessions never open it.
+    if (!m_corpus)
+        m_corpus = new CorpusWindow(m_services, m_progress,
+                                    {.runSettings = [this] { return runSettings(); }}, this);
+    m_corpus->showCorpus();
 }
 
 void WordListPage::noteTextChanged()

@@ -15,6 +15,7 @@
 
 class ChartWindow;
 class ConcordanceWindow;
+class CorpusWindow;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -94,6 +95,9 @@ public:
     void showInContext(const QString &word);
     // The chart window (Word List, "Chart…", and "Chart" of the right-click menu).
     void showChart();
+    // The corpus window (File, "Open Corpus…", and Word List, "Corpus…"): its list follows the
+    // settings as they stand when it lists.
+    void showCorpus();
     // The text area's text may have changed.
     void noteTextChanged();
 
@@ -172,4 +176,5 @@ private:
     QStringList m_unmatchableEntries;    // of the list last warned of
     ConcordanceWindow *m_concordance = nullptr;
     ChartWindow *m_chart = nullptr;
+    CorpusWindow *m_corpus = nullptr;
 };

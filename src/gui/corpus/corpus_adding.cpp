@@ -1,0 +1,47 @@
+#include "gui/corpus/corpus_adding.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+// How long the files read wait to be handed over together: short enough for the table to
+// fill as they come, long enough not to flood the window with small updates.
+constexpr qint64 BatchMilliseconds = 150;
+
+} // namespace
+
+BackgroundTask::Work AddingWork(QStringList paths, bool subfolders, QSet<QString> listed,
+                                std::function<void(AddedFiles added)> deliver)
+{
+    return [paths = std::move(paths), subfolders, listed = std::move(listed),
+            deliver = std::move(deliver)](BackgroundTask::Control &control) {
+        CorpusPaths found = CollectCorpusPaths(paths, subfolders);
+        found.files.removeIf([&](const QString &path) { return listed.contains(path); });
+        const qint64 total = found.files.size();
+        control.report(0, total);
+
+        auto batch = std::make_shared<AddedFiles>();
+        batch->leftOut = std::move(found.leftOut);
+        QElapsedTimer sinceBatch;
+        sinceBatch.start();
+        const auto handOver = [&] {
+            control.post([deliver, batch] { deliver(std::move(*batch)); });
+            batch = std::make_shared<AddedFiles>();
+            sinceBatch.restart();
+        };
+        const OpenProgress stopCheck = [&](qint64, qint64) { return !control.stopRequested(); };
+        for (qint64 k = 0; k < total && !control.stopRequested(); ++k) {
+            try {
+                batch->files.push_back(ReadCorpusFile(found.files[k], stopCheck));
+            } catch (const OpenCancelled &) {
+                break;
+            }
+            control.report(k + 1);
+            if (sinceBatch.elapsed() >= BatchMilliseconds)
+                handOver();
+        }
+        handOver();
+    };
+}

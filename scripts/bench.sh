@@ -19,7 +19,7 @@ big_bytes=100000000
 
 benchmarks=(bench_word_count bench_window_run bench_results_commands bench_letter_count
             bench_replace bench_hostile_input bench_pdf_text bench_docx_text bench_cli_memory
-            bench_concordance)
+            bench_concordance bench_corpus_window)
 for exe in "${benchmarks[@]}"; do
   if [ ! -x "$build_dir/bin/$exe" ]; then
     echo "$build_dir/bin/$exe is missing: build first (make build)" >&2

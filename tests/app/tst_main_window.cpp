@@ -172,10 +172,12 @@ void TestMainWindow::pagesInOrderWithWordListShown()
 void TestMainWindow::mainMenuEntriesInOrder()
 {
     const QList<std::pair<QString, QStringList>> expected{
-        {u"File"_s, {u"Open text"_s, u"Paste from Clipboard"_s, u"Save Results"_s, u"Exit"_s}},
+        {u"File"_s,
+         {u"Open text"_s, u"Open Corpus…"_s, u"Paste from Clipboard"_s, u"Save Results"_s,
+          u"Exit"_s}},
         {u"Word List"_s,
          {u"Save as text"_s, u"Save as csv (Excel)"_s, u"Copy to Clipboard"_s, u"Clear All"_s,
-          QString(), u"List!"_s, u"Concordance…"_s, u"Chart…"_s}},
+          QString(), u"List!"_s, u"Concordance…"_s, u"Chart…"_s, u"Corpus…"_s}},
         {u"Characters Counter"_s, {u"Save as Text"_s, u"Clear All"_s}},
         {u"Help"_s, {u"Help"_s, u"Quenby Home Page"_s}}};
 

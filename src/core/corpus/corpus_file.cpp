@@ -1,5 +1,6 @@
 #include "core/corpus/corpus_file.h"
 
+#include "core/common/parallel_parts.h"
 #include "core/text/run_text.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -180,6 +182,8 @@ CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress)
         FileText read = ReadFileText(file.path, progress);
         file.kind = KindOfStart(read.start, file.path);
         file.text = RunTextBytes(read.content.text);
+        // The encoder leaves room for the longest encoding; a corpus keeps its texts a while.
+        file.text.squeeze();
     } catch (const DocumentError &error) {
         file.kind = KindByType(file.path);
         file.refusal = error.reason();
@@ -188,6 +192,26 @@ CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress)
         file.refusal = u"too large for the memory left"_s;
     }
     return file;
+}
+
+std::vector<CorpusFile> ReadCorpusFiles(std::span<const QString> paths,
+                                        const OpenProgress &progress)
+{
+    std::vector<CorpusFile> read(paths.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> cancelled = false;
+    RunInParts(ParallelParts(read.size(), 16), [&](std::size_t) {
+        for (std::size_t k = next++; k < read.size() && !cancelled; k = next++) {
+            try {
+                read[k] = ReadCorpusFile(paths[k], progress);
+            } catch (const OpenCancelled &) {
+                cancelled = true;
+            }
+        }
+    });
+    if (cancelled)
+        throw OpenCancelled{};
+    return read;
 }
 
 QString CorpusFilesSummary(qsizetype files, const std::vector<LeftOutFile> &leftOut)

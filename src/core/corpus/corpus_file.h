@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 // A file of a corpus: where it is, what kind of file it is, and its text once read.
@@ -48,6 +49,12 @@ CorpusPaths CollectCorpusPaths(const QStringList &paths, bool subfolders);
 // and its limits). A file that cannot be read gives its reason in refusal and no text. Throws
 // OpenCancelled when progress asks to stop.
 CorpusFile ReadCorpusFile(const QString &path, const OpenProgress &progress = {});
+
+// Reads the files as ReadCorpusFile does, several at once (a folder of many small files waits
+// mostly on opening them), and gives them in the order of their paths. Throws OpenCancelled when
+// progress asks to stop.
+std::vector<CorpusFile> ReadCorpusFiles(std::span<const QString> paths,
+                                        const OpenProgress &progress = {});
 
 // The line under the corpus's file table and quenby-cli's summary: "312 files; 4 left out: …".
 QString CorpusFilesSummary(qsizetype files, const std::vector<LeftOutFile> &leftOut);

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -32,13 +34,21 @@ BackgroundTask::Work AddingWork(QStringList paths, bool subfolders, QSet<QString
             sinceBatch.restart();
         };
         const OpenProgress stopCheck = [&](qint64, qint64) { return !control.stopRequested(); };
-        for (qint64 k = 0; k < total && !control.stopRequested(); ++k) {
+        // A round of files at a time, read several at once, so that the table fills as they
+        // come and Cancel is heard between rounds.
+        constexpr qint64 Round = 256;
+        for (qint64 first = 0; first < total && !control.stopRequested(); first += Round) {
+            std::vector<CorpusFile> round;
             try {
-                batch->files.push_back(ReadCorpusFile(found.files[k], stopCheck));
+                round = ReadCorpusFiles(
+                    {found.files.constData() + first, std::size_t(std::min(Round, total - first))},
+                    stopCheck);
             } catch (const OpenCancelled &) {
                 break;
             }
-            control.report(k + 1);
+            for (CorpusFile &file : round)
+                batch->files.push_back(std::move(file));
+            control.report(first + qint64(round.size()));
             if (sinceBatch.elapsed() >= BatchMilliseconds)
                 handOver();
         }

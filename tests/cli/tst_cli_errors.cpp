@@ -140,9 +140,10 @@ void TestCliErrors::failuresExplainThemselves_data()
         << u"quenby-cli: kwic: \"a b c d e f\": A phrase holds at most 5 words"_s;
     QTest::newRow("kwic width") << QStringList{u"kwic"_s, u"the"_s, u"--width"_s, u"10"_s} << 1
                                 << u"quenby-cli: --width: give 20 to 200"_s;
-    QTest::newRow("kwic sort") << QStringList{u"kwic"_s, u"the"_s, u"--sort"_s, u"L4"_s} << 1
-                               << u"quenby-cli: --sort: \"L4\" is not position, L1, L2, L3, R1, R2 "
-                                  "or R3"_s;
+    QTest::newRow("kwic sort")
+        << QStringList{u"kwic"_s, u"the"_s, u"--sort"_s, u"L4"_s} << 1
+        << u"quenby-cli: --sort: \"L4\" is not position, L1, L2, L3, R1, R2, "
+           "R3 or file"_s;
     QTest::newRow("kwic format") << QStringList{u"kwic"_s, u"the"_s, u"--format"_s, u"tsv"_s} << 1
                                  << u"quenby-cli: --format: \"tsv\" is not txt or csv"_s;
     QTest::newRow("kwic missing file") << QStringList{u"kwic"_s, u"the"_s, u"missing.txt"_s} << 2

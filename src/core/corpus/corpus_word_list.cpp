@@ -59,15 +59,15 @@ bool CountLargeFile(const WordListRun &run, const QByteArray &text, BlockCount &
 }
 
 // The blocks of the files: consecutive files up to about blockBytes of text; a file of
-// largeBytes or more is a block of its own.
+// blockBytes or more is a block of its own, marked in large.
 std::vector<BlockCount> FileBlocks(const ReadCorpus &files, qsizetype blockBytes,
-                                   qsizetype largeBytes, std::vector<bool> &large)
+                                   std::vector<bool> &large)
 {
     std::vector<BlockCount> blocks;
     qsizetype bytes = 0;
     for (std::size_t file = 0; file < files.size(); ++file) {
         const qsizetype size = files[file].text.size();
-        const bool alone = size >= largeBytes;
+        const bool alone = size >= blockBytes;
         if (blocks.empty() || alone || large.back() || bytes >= blockBytes) {
             blocks.emplace_back();
             blocks.back().firstFile = file;
@@ -125,11 +125,12 @@ bool CorpusListing::count(const RunStep &step)
 {
     const WordCounting counting = m_run.counting();
     const std::size_t cores = CoreCount();
-    // A block takes a few milliseconds to count; a round counts a few blocks for each core.
-    const qsizetype coreBytes = counting.unicodeWords ? WordListRun::UnicodeBlockBytesPerCore
-                                                      : WordListRun::BlockBytesPerCore;
+    // A block takes a few milliseconds to count; a round counts a few blocks for each core. The
+    // more files a block holds, the fewer entries are appended into the corpus's tally.
+    const qsizetype blockBytes = counting.unicodeWords ? WordListRun::UnicodeBlockBytesPerCore
+                                                       : WordListRun::BlockBytesPerCore;
     std::vector<bool> large;
-    std::vector<BlockCount> blocks = FileBlocks(m_files, coreBytes / 4, coreBytes, large);
+    std::vector<BlockCount> blocks = FileBlocks(m_files, blockBytes, large);
     qsizetype counted = 0;
     for (std::size_t next = 0; next < blocks.size();) {
         if (large[next]) {

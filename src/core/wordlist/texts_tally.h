@@ -23,7 +23,8 @@ public:
     {
     }
 
-    // The next words are those of a new text: their cells follow in cells().
+    // The next words are those of a new text, the first text's too: their cells follow in
+    // cells().
     void startText() { ++m_text; }
 
     void prefetch(std::uint64_t hash) const { m_tally.prefetch(hash); }
@@ -33,17 +34,15 @@ public:
     void count(const char *word, std::size_t length, std::uint64_t hash, std::uint64_t head)
     {
         const std::size_t entry = m_tally.countEntry(word, length, hash, head);
-        if (entry == m_textOf.size()) {
-            m_textOf.push_back(m_text);
-            m_cellOf.push_back(std::uint32_t(m_cells.size()));
-            m_cells.push_back({std::uint32_t(entry), 1});
-        } else if (m_textOf[entry] != m_text) {
-            m_textOf[entry] = m_text;
-            m_cellOf[entry] = std::uint32_t(m_cells.size());
-            m_cells.push_back({std::uint32_t(entry), 1});
-        } else {
-            ++m_cells[m_cellOf[entry]].frequency;
+        if (entry == m_latest.size())
+            m_latest.push_back({0, 0});
+        Latest &latest = m_latest[entry];
+        if (latest.text == m_text) {
+            ++m_cells[latest.cell].frequency;
+            return;
         }
+        latest = {m_text, std::uint32_t(m_cells.size())};
+        m_cells.push_back({std::uint32_t(entry), 1});
     }
 
     const ByteWordTally &tally() const { return m_tally; }
@@ -52,9 +51,15 @@ public:
     std::vector<Cell> &cells() { return m_cells; }
 
 private:
+    // Of each entry: the latest text it occurs in (0 for none) and its cell in that text.
+    struct Latest
+    {
+        std::uint32_t text;
+        std::uint32_t cell;
+    };
+
     ByteWordTally m_tally;
     std::uint32_t m_text = 0;
-    std::vector<std::uint32_t> m_textOf; // of each entry, the latest text it occurs in
-    std::vector<std::uint32_t> m_cellOf; // of each entry, its cell in that text
+    std::vector<Latest> m_latest;
     std::vector<Cell> m_cells;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QSet>
@@ -22,12 +23,9 @@ QString CleanAbsolute(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// The kind name of a file by its desktop type (name and content, as a file manager decides);
-// empty for a file of another kind.
-QString KindByType(const QString &path)
+// The kind name of a desktop type: a document Quenby reads, a text, or empty for another kind.
+QString KindOfType(const QMimeType &type)
 {
-    static const QMimeDatabase types;
-    const QMimeType type = types.mimeTypeForFile(path);
     static const QList<std::pair<QString, QString>> documents = {
         {u"application/pdf"_s, u".pdf"_s},
         {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"_s, u".docx"_s},
@@ -44,6 +42,22 @@ QString KindByType(const QString &path)
     if (type.inherits(u"text/plain"_s) || type.name() == u"application/x-zerosize"_s)
         return u"text"_s;
     return {};
+}
+
+// The kind name of a file by its desktop type, as a file manager decides it: by its name where
+// the name tells, otherwise by its content; empty for a file of another kind.
+QString KindByType(const QString &path)
+{
+    static const QMimeDatabase types;
+    QMimeType type = types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (type.isDefault())
+        type = types.mimeTypeForFile(path);
+    // A folder holds files of a few types: each type's kind is worked out once per thread.
+    thread_local QHash<QString, QString> kinds;
+    const auto known = kinds.constFind(type.name());
+    if (known != kinds.constEnd())
+        return *known;
+    return *kinds.insert(type.name(), KindOfType(type));
 }
 
 // The kind name of a file that was read, by the start its first bytes and name gave it.

@@ -55,6 +55,7 @@ private slots:
     void headerClicksSortBothWays();
     void copyAndSaveWriteTheTable();
     void filesAddedTwiceAndRemoved();
+    void cancelKeepsTheFilesReadSoFar();
     void showInContextAndChartLookIntoTheFiles();
     void screenReadersMeetAWindowAndNamedTables();
 
@@ -190,6 +191,22 @@ void TestCorpusWindow::filesAddedTwiceAndRemoved()
     control<QPushButton>("listCorpus")->click();
     QCOMPARE(m_services.messageTexts().last(),
              u"The corpus holds no file yet: add files or a folder."_s);
+}
+
+void TestCorpusWindow::cancelKeepsTheFilesReadSoFar()
+{
+    for (int file = 0; file < 2000; ++file)
+        WriteFile(m_dir.filePath(u"many/%1.txt"_s.arg(file)), "a few words\n");
+    m_window->addPaths({m_dir.filePath(u"many"_s)});
+    QVERIFY(m_window->busy());
+    control<QPushButton>("cancel")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->busy(), 20000);
+    // Files are read a round of 256 at a time: Cancel stops before the next round.
+    QVERIFY(files()->model()->rowCount() <= 256);
+    QVERIFY(control<QPushButton>("addFolder")->isEnabled());
+    // What was read stays usable: adding again brings the rest, each file once.
+    addAndWait({m_dir.filePath(u"many"_s)});
+    QCOMPARE(files()->model()->rowCount(), 2000);
 }
 
 void TestCorpusWindow::showInContextAndChartLookIntoTheFiles()

@@ -31,6 +31,19 @@ qint64 GivenOptions::number(const QString &name) const
     }
 }
 
+qsizetype GivenOptions::choiceIndex(const QString &name, const QStringList &names) const
+{
+    const QString given = value(name);
+    const qsizetype at = names.indexOf(given);
+    if (at < 0) {
+        const QString listed = names.size() < 2
+            ? names.join(QString())
+            : names.first(names.size() - 1).join(u", "_s) + u" or "_s + names.last();
+        throw UsageError{u"--%1: \"%2\" is not %3"_s.arg(name, given, listed)};
+    }
+    return at;
+}
+
 QStringList GivenOptions::inputs(qsizetype skip) const
 {
     QStringList names = positional().mid(skip);

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,6 +45,16 @@ public:
     QStringList values(const QString &name) const { return m_parser.values(name); }
     // The option's value as a decimal integer; throws UsageError («--name: why»).
     qint64 number(const QString &name) const;
+    // What the option's value names among the choices (name, what it stands for), listed in the
+    // order the error names them; throws UsageError («--name: "value" is not a, b or c»).
+    template<class T>
+    T choice(const QString &name, std::initializer_list<std::pair<QString, T>> choices) const
+    {
+        QStringList names;
+        for (const auto &[choiceName, meaning] : choices)
+            names.append(choiceName);
+        return std::data(choices)[choiceIndex(name, names)].second;
+    }
 
     QStringList positional() const { return m_parser.positionalArguments(); }
     // The positional arguments after the first `skip`, or standard input ("-") when there are
@@ -53,6 +64,8 @@ public:
     std::optional<QString> output() const;
 
 private:
+    qsizetype choiceIndex(const QString &name, const QStringList &names) const;
+
     QCommandLineParser m_parser;
 };
 

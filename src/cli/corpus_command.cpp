@@ -28,19 +28,15 @@ const std::vector<Option> &Options()
         all.emplace_back(
             OptionText{u"no-file-columns"_s, {}, u"leave out the frequency column of each file"_s},
             [](CorpusRequest &r, const GivenOptions &) { r.fileColumns = false; });
-        all.emplace_back(OptionText{u"format"_s, u"csv|tsv"_s,
-                                    u"csv as the corpus window's \"Save CSV\" (default),\n"
-                                    "tsv as its \"Copy\""_s},
-                         [](CorpusRequest &r, const GivenOptions &given) {
-                             const QString format = given.value(u"format"_s);
-                             if (format == u"csv"_s)
-                                 r.format = CorpusTableFormat::Csv;
-                             else if (format == u"tsv"_s)
-                                 r.format = CorpusTableFormat::Tsv;
-                             else
-                                 throw UsageError{u"--format: \""_s + format
-                                                  + u"\" is not csv or tsv"_s};
-                         });
+        all.emplace_back(
+            OptionText{u"format"_s, u"csv|tsv"_s,
+                       u"csv as the corpus window's \"Save CSV\" (default),\n"
+                       "tsv as its \"Copy\""_s},
+            [](CorpusRequest &r, const GivenOptions &given) {
+                r.format = given.choice<CorpusTableFormat>(
+                    u"format"_s,
+                    {{u"csv"_s, CorpusTableFormat::Csv}, {u"tsv"_s, CorpusTableFormat::Tsv}});
+            });
         all.emplace_back(LocaleOption());
         return all;
     }();

@@ -8,8 +8,6 @@
 
 #include <QCollator>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,37 +33,29 @@ const std::vector<Option> &OwnOptions()
                                          .arg(MaximumContextWidth)};
                 r.width = int(width);
             });
-        own.emplace_back(
-            OptionText{u"sort"_s, u"ORDER"_s,
-                       u"position (text order, default), or by the first, second or\n"
-                       "third word to the left (L1, L2, L3) or right (R1, R2, R3);\n"
-                       "with --corpus also file (by file name, then position)"_s},
-            [](KwicRequest &r, const GivenOptions &given) {
-                static const std::pair<QString, ConcordanceSort> sorts[] = {
-                    {u"position"_s, ConcordanceSort::TextOrder}, {u"L1"_s, ConcordanceSort::Left1},
-                    {u"L2"_s, ConcordanceSort::Left2},           {u"L3"_s, ConcordanceSort::Left3},
-                    {u"R1"_s, ConcordanceSort::Right1},          {u"R2"_s, ConcordanceSort::Right2},
-                    {u"R3"_s, ConcordanceSort::Right3},          {u"file"_s, ConcordanceSort::File},
-                };
-                const QString sort = given.value(u"sort"_s);
-                const auto found
-                    = std::ranges::find_if(sorts, [&](const auto &s) { return s.first == sort; });
-                if (found == std::end(sorts))
-                    throw UsageError{u"--sort: \""_s + sort
-                                     + u"\" is not position, L1, L2, L3, R1, R2, R3 or file"_s};
-                r.sort = found->second;
-            });
+        own.emplace_back(OptionText{u"sort"_s, u"ORDER"_s,
+                                    u"position (text order, default), or by the first, second or\n"
+                                    "third word to the left (L1, L2, L3) or right (R1, R2, R3);\n"
+                                    "with --corpus also file (by file name, then position)"_s},
+                         [](KwicRequest &r, const GivenOptions &given) {
+                             r.sort = given.choice<ConcordanceSort>(
+                                 u"sort"_s,
+                                 {{u"position"_s, ConcordanceSort::TextOrder},
+                                  {u"L1"_s, ConcordanceSort::Left1},
+                                  {u"L2"_s, ConcordanceSort::Left2},
+                                  {u"L3"_s, ConcordanceSort::Left3},
+                                  {u"R1"_s, ConcordanceSort::Right1},
+                                  {u"R2"_s, ConcordanceSort::Right2},
+                                  {u"R3"_s, ConcordanceSort::Right3},
+                                  {u"file"_s, ConcordanceSort::File}});
+                         });
         own.emplace_back(OptionText{u"format"_s, u"txt|csv"_s,
                                     u"txt: fields joined by a tab (default); csv: by semicolons"_s},
                          [](KwicRequest &r, const GivenOptions &given) {
-                             const QString format = given.value(u"format"_s);
-                             if (format == u"txt"_s)
-                                 r.format = ConcordanceFormat::Tabs;
-                             else if (format == u"csv"_s)
-                                 r.format = ConcordanceFormat::Semicolon;
-                             else
-                                 throw UsageError{u"--format: \""_s + format
-                                                  + u"\" is not txt or csv"_s};
+                             r.format = given.choice<ConcordanceFormat>(
+                                 u"format"_s,
+                                 {{u"txt"_s, ConcordanceFormat::Tabs},
+                                  {u"csv"_s, ConcordanceFormat::Semicolon}});
                          });
         own.emplace_back(OptionText{u"corpus"_s,
                                     {},

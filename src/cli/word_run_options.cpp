@@ -70,16 +70,11 @@ std::vector<Option> Options()
                                     u"which spellings are one word: A to Z merged (default),\n"
                                     "merged in every alphabet, or every spelling apart"_s},
                          [](WordRunRequest &r, const GivenOptions &given) {
-                             const QString letterCase = given.value(u"case"_s);
-                             if (letterCase == u"ascii"_s)
-                                 r.options.letterCase = LetterCase::MergeAsciiLetters;
-                             else if (letterCase == u"unicode"_s)
-                                 r.options.letterCase = LetterCase::MergeEveryAlphabet;
-                             else if (letterCase == u"exact"_s)
-                                 r.options.letterCase = LetterCase::KeepApart;
-                             else
-                                 throw UsageError{u"--case: \""_s + letterCase
-                                                  + u"\" is not ascii, unicode or exact"_s};
+                             r.options.letterCase = given.choice<LetterCase>(
+                                 u"case"_s,
+                                 {{u"ascii"_s, LetterCase::MergeAsciiLetters},
+                                  {u"unicode"_s, LetterCase::MergeEveryAlphabet},
+                                  {u"exact"_s, LetterCase::KeepApart}});
                          });
     options.emplace_back(
         OptionText{u"phrase-words"_s, u"N"_s,

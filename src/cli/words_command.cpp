@@ -28,16 +28,11 @@ const std::vector<CliOption<WordsRequest>> &Options()
                                     u"txt as \"Save TXT\" (default), csv as \"Save CSV\",\n"
                                     "tsv as \"Copy to Clip\""_s},
                          [](WordsRequest &r, const GivenOptions &given) {
-                             const QString format = given.value(u"format"_s);
-                             if (format == u"txt"_s)
-                                 r.format = ResultsFormat::Txt;
-                             else if (format == u"csv"_s)
-                                 r.format = ResultsFormat::Csv;
-                             else if (format == u"tsv"_s)
-                                 r.format = ResultsFormat::Tsv;
-                             else
-                                 throw UsageError{u"--format: \""_s + format
-                                                  + u"\" is not txt, csv or tsv"_s};
+                             r.format
+                                 = given.choice<ResultsFormat>(u"format"_s,
+                                                               {{u"txt"_s, ResultsFormat::Txt},
+                                                                {u"csv"_s, ResultsFormat::Csv},
+                                                                {u"tsv"_s, ResultsFormat::Tsv}});
                          });
         all.emplace_back(LocaleOption());
         return all;

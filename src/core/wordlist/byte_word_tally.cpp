@@ -63,14 +63,7 @@ std::optional<std::size_t> ByteWordTally::indexOf(QByteArrayView word) const
 
 void ByteWordTally::append(ByteWordTally &&later)
 {
-    if (m_records.empty()) {
-        *this = std::move(later);
-        return;
-    }
-    // The later occurrences are numbered on from this tally's.
-    const qint64 before = m_occurrences;
-    for (const Entry &entry : later.entries())
-        add(later.spelling(entry), entry.frequency, before + entry.latest);
+    appendMapped(std::move(later));
 }
 
 std::vector<std::uint32_t> ByteWordTally::appendMapped(ByteWordTally &&later)
@@ -81,6 +74,7 @@ std::vector<std::uint32_t> ByteWordTally::appendMapped(ByteWordTally &&later)
         *this = std::move(later);
         return entryOf;
     }
+    // The later occurrences are numbered on from this tally's.
     const qint64 before = m_occurrences;
     for (std::size_t i = 0; i < later.m_records.size(); ++i) {
         const Record &record = later.m_records[i];

@@ -23,8 +23,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const std::vector<CorpusFile> &files() const { return m_files; }
-    bool contains(const QString &path) const { return m_paths.contains(path); }
+    // The paths of the listed files.
+    const QSet<QString> &paths() const { return m_paths; }
     // The files that were read, in list order: what a list counts.
     ReadCorpus readFiles() const;
     qsizetype readCount() const;

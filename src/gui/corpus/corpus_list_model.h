@@ -26,9 +26,6 @@ public:
     // A new list of the files of these names, in its own order.
     void setList(CorpusWordList list, QStringList fileNames);
     const std::optional<CorpusWordList> &list() const { return m_list; }
-    const QStringList &fileNames() const { return m_fileNames; }
-    // The rows' order as the table shows them (indices of list()->rows()).
-    const std::vector<std::size_t> &order() const { return m_order; }
     // The word of a row of the table.
     QString word(int row) const;
     // The words and frequencies in the list's own order, most frequent first.

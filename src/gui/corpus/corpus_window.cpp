@@ -244,11 +244,8 @@ void CorpusWindow::addPaths(const QStringList &paths)
 {
     if (busy() || paths.isEmpty())
         return;
-    QSet<QString> listed;
-    for (const CorpusFile &file : m_files->files())
-        listed.insert(file.path);
     m_summary->setText(u"Adding…"_s);
-    m_task->start(AddingWork(paths, m_subfolders->isChecked(), std::move(listed),
+    m_task->start(AddingWork(paths, m_subfolders->isChecked(), m_files->paths(),
                              [this](AddedFiles added) { takeAdded(std::move(added)); }),
                   [this](bool) { showSummary(); });
 }
